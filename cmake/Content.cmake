@@ -1,0 +1,15 @@
+# The programs find their content in ../share/vandelix, in the build tree as in an installed one.
+set(VANDELIX_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/vandelix)
+file(MAKE_DIRECTORY ${VANDELIX_CONTENT_DIR}/fonts ${PROJECT_BINARY_DIR}/share/standin)
+
+# Content that the build makes hangs on this target.
+add_custom_target(content ALL)
+
+file(GLOB content_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/content ${PROJECT_SOURCE_DIR}/content/*)
+foreach(folder IN LISTS content_folders)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/${folder} ${VANDELIX_CONTENT_DIR}/${folder} SYMBOLIC)
+endforeach()
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/standin/school/files ${PROJECT_BINARY_DIR}/share/standin/files SYMBOLIC)
+
+find_file(VANDELIX_TYPEFACE Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
+file(COPY ${VANDELIX_TYPEFACE} DESTINATION ${VANDELIX_CONTENT_DIR}/fonts)

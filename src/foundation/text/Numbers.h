@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <concepts>
+#include <optional>
+
+/// Numbers to and from text, always with a point and without grouping, whatever the device's locale.
+namespace Numbers {
+
+/// The default text: 7 significant digits of a float, 15 of a double, no trailing zeros ("3", "0.3", "1E-05").
+QString ToText(float value);
+QString ToText(double value);
+
+/// Exactly `decimals` decimals. The default text is what gets rounded, halves away from zero: 1.005f gives "1.01".
+QString Fixed(float value, int decimals);
+QString Fixed(double value, int decimals);
+
+/// By a pattern of "0" (a digit) and "#" (a digit unless it is a needless zero): "0.00", "0.##", "00", "#.0".
+QString Format(float value, const QString& pattern);
+QString Format(double value, const QString& pattern);
+template <std::integral T>
+QString Format(T value, const QString& pattern)
+{
+    return Format(static_cast<double>(value), pattern);
+}
+
+/// Strict: a sign and surrounding blanks are allowed; anything else, or a value out of range, gives nothing.
+std::optional<int> ParseInt(const QString& text);
+std::optional<qint64> ParseLong(const QString& text);
+std::optional<quint64> ParseULong(const QString& text);
+/// Also refuses "nan" and "inf".
+std::optional<float> ParseFloat(const QString& text);
+std::optional<double> ParseDouble(const QString& text);
+
+/// Halves go to the even neighbour: 0.5 to 0, 1.5 and 2.5 to 2.
+float Round(float value);
+double Round(double value, int decimals = 0);
+/// As `Round`, held within the range of int; not-a-number gives 0.
+int RoundToInt(double value);
+
+} // namespace Numbers

@@ -54,7 +54,10 @@ template <template <class...> class Template, class... Args>
 inline constexpr bool Is<Template<Args...>, Template> = true;
 
 template <class T>
-concept ListedRecord = requires { typename T::JsonRecord; };
+concept ListedRecord = requires
+{
+    typename T::JsonRecord;
+};
 
 /// Types with a value that stands for null. Lists of them keep their positions, as table rows need.
 template <class T>

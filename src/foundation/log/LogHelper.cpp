@@ -4,10 +4,10 @@
 #include "foundation/ICurrentUser.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileName.h"
+#include "foundation/images/Colors.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/log/ILogServer.h"
 #include "foundation/reports/UserReporting.h"
-#include "foundation/text/Colors.h"
 #include "foundation/text/StringEx.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,8 @@ void Capture(QString line, QtMsgType type, const QMessageLogContext& context)
 void RepeatOnMainThread(const QString& message)
 {
     const QString line = StringEx::AddColorTag("Log from other Thread: ", Colors::Red) + message;
-    QMetaObject::invokeMethod(qApp, [line] { DebugEx::Log(line); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [line] { DebugEx::Log(line); }, Qt::QueuedConnection);
 }
 
 void OnLogMessageReceived(QtMsgType type, const QMessageLogContext& context, const QString& message)

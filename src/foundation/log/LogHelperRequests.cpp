@@ -1,10 +1,10 @@
 #include "foundation/log/LogHelper.h"
 
 #include "foundation/Host.h"
+#include "foundation/images/Colors.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/log/ILogServer.h"
 #include "foundation/reports/UserReporting.h"
-#include "foundation/text/Colors.h"
 #include "foundation/text/Numbers.h"
 #include "foundation/text/StringEx.h"
 
@@ -88,8 +88,9 @@ void LogHelper::ProcessResponse(const LoggedRequest& request, float startTime, b
     const QString content = ", " + BodyPart(request, path) + ReplyPart(request, path);
     const QString head = StringEx::AddColorTagForEditor("↓", Colors::Red) +
                          (isCanceled ? StringEx::AddColorTagForEditor("Canceled ", Colors::Red) : QString());
-    const QString cost = QString("(%1 kb.%2 s)").arg(Numbers::Format(request.reply.size() / 1024, "0.00"),
-                                                     Numbers::Fixed(Host::RealTime() - startTime, 2));
+    const QString cost =
+        QString("(%1 kb.%2 s)")
+            .arg(Numbers::Format(request.reply.size() / 1024, "0.00"), Numbers::Fixed(Host::RealTime() - startTime, 2));
     if (request.Failed()) {
         const QString line = head + QString("HttpError. ResponseCode: %1 %2\n").arg(request.responseCode).arg(cost) +
                              ErrorPart(request, path) + content;

@@ -66,7 +66,8 @@ QString Decrypt(const QString& cipherText, const QString& password)
         QByteArray::fromBase64Encoding(cipherText.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     Require(bytes && bytes.decoded.size() > BlockSize, "The encrypted text is cut short or is not Base64");
 
-    QByteArray plain = Transform(Direction::Decrypt, bytes.decoded.mid(BlockSize), password, bytes.decoded.left(BlockSize));
+    QByteArray plain =
+        Transform(Direction::Decrypt, bytes.decoded.mid(BlockSize), password, bytes.decoded.left(BlockSize));
     // One wrong password in 256 passes the padding check; its noise is hardly ever UTF-8.
     Require(plain.isValidUtf8(), "The decrypted bytes are not text");
     const QByteArray byteOrderMark = "\xEF\xBB\xBF";
@@ -81,7 +82,8 @@ QString DESEncryption::Encrypt(const QString& plainText, const QString& password
         throw std::invalid_argument("password");
     QByteArray vector(BlockSize, 0);
     Require(RAND_bytes(Out(vector), BlockSize) == 1, "No random bytes are available");
-    return QString::fromLatin1((vector + Transform(Direction::Encrypt, plainText.toUtf8(), password, vector)).toBase64());
+    return QString::fromLatin1(
+        (vector + Transform(Direction::Encrypt, plainText.toUtf8(), password, vector)).toBase64());
 }
 
 std::optional<QString> DESEncryption::TryDecrypt(const QString& cipherText, const QString& password)

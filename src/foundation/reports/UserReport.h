@@ -44,5 +44,6 @@ struct UserReport
     std::vector<UserReportAttachment> attachments;
     std::vector<UserReportEvent> events;
 
-    JSON_RECORD(UserReport, projectIdentifier, created, summary, dimensions, fields, deviceMetadata, attachments, events)
+    JSON_RECORD(UserReport, projectIdentifier, created, summary, dimensions, fields, deviceMetadata, attachments,
+                events)
 };

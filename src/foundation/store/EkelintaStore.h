@@ -9,15 +9,16 @@ struct EkelintaStore
     static constexpr const char* TableName = "Ekelintas";
     StoreColumns Columns()
     {
-        return {{"id", &id}, {"mac", &mac}, {"user_id", &user_id}, {"number", &number}, {"ip", &ip},
-                {"nameplate", &nameplate}, {"sticker", &sticker}};
+        return {{"id", &id},          {"mac", &mac}, {"user_id", &user_id},
+                {"number", &number},  {"ip", &ip},   {"nameplate", &nameplate},
+                {"sticker", &sticker}};
     }
 
     void SetData(const Quillon::Student& student) { user_id = student.UserId(); }
 
     /// Takes over what the lookup server's status command tells of the device.
     template <class Status>
-        requires requires(Status status) { status.lIP; }
+    requires requires(Status status) { status.lIP; }
     void SetData(const Status& status)
     {
         ip = status.lIP;

@@ -12,9 +12,15 @@ constexpr const char* NoName = "НЕТ ИМЕНИ";
 
 StoreColumns Group::Columns()
 {
-    return {{"dbId", &dbId}, {"id", &id}, {"school_id", &school_id}, {"lesson_day", &lesson_day},
-            {"lesson_time", &lesson_time}, {"price", &price}, {"dbCourse_start_date", &dbCourse_start_date},
-            {"dbName", &dbName}, {"dbTeacherId", &dbTeacherId}};
+    return {{"dbId", &dbId},
+            {"id", &id},
+            {"school_id", &school_id},
+            {"lesson_day", &lesson_day},
+            {"lesson_time", &lesson_time},
+            {"price", &price},
+            {"dbCourse_start_date", &dbCourse_start_date},
+            {"dbName", &dbName},
+            {"dbTeacherId", &dbTeacherId}};
 }
 
 QString Group::Title() const

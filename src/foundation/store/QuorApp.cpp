@@ -114,7 +114,8 @@ void InitDB()
                 memory.configs.insert(row->key, row->value);
         }
     });
-    db.Load<EkelintaStore>([start = Host::RealTime()](Rows<EkelintaStore> rows) { FinishLoading(std::move(rows), start); });
+    db.Load<EkelintaStore>(
+        [start = Host::RealTime()](Rows<EkelintaStore> rows) { FinishLoading(std::move(rows), start); });
 }
 
 } // namespace
@@ -257,7 +258,8 @@ void QuorApp::ConnectStudents(const std::vector<int>& users)
 
 void QuorApp::DisconnectStudent(int userId)
 {
-    if (const auto found = std::find(onlineStudents.begin(), onlineStudents.end(), userId); found != onlineStudents.end())
+    if (const auto found = std::find(onlineStudents.begin(), onlineStudents.end(), userId);
+        found != onlineStudents.end())
         onlineStudents.erase(found);
 }
 

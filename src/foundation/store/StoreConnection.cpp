@@ -40,7 +40,8 @@ void Restore(const QVariant& value, T& field)
 void Restore(const QVariant& value, QDateTime& field)
 {
     const qint64 ticks = value.toLongLong();
-    const auto wallClock = QDateTime::fromMSecsSinceEpoch(ticks / TicksPerMillisecond - MillisecondsBefore1970, Qt::UTC);
+    const auto wallClock =
+        QDateTime::fromMSecsSinceEpoch(ticks / TicksPerMillisecond - MillisecondsBefore1970, Qt::UTC);
     field = ticks > 0 ? QDateTime(wallClock.date(), wallClock.time()) : QDateTime();
 }
 
@@ -66,7 +67,8 @@ struct StoreConnection::Worker
             } catch (const Sqlite::Error& thrown) {
                 error = thrown;
             }
-            QMetaObject::invokeMethod(&mainThread, [this, error] { Finish(error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &mainThread, [this, error] { Finish(error); }, Qt::QueuedConnection);
         });
     }
 

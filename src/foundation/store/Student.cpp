@@ -5,12 +5,14 @@
 
 namespace Quillon {
 
-Student::Student(const Group& group, QString name) : first_name(std::move(name)), isGuest(true), groupId(group.GroupId()) {}
+Student::Student(const Group& group, QString name)
+    : first_name(std::move(name)), isGuest(true), groupId(group.GroupId())
+{}
 
 StoreColumns Student::Columns()
 {
-    return {{"dbId", &dbId}, {"id", &id}, {"first_name", &first_name}, {"last_name", &last_name},
-            {"isGuest", &isGuest}, {"groupId", &groupId}, {"course_id", &courseId}, {"Mac", &Mac}};
+    return {{"dbId", &dbId},       {"id", &id},           {"first_name", &first_name}, {"last_name", &last_name},
+            {"isGuest", &isGuest}, {"groupId", &groupId}, {"course_id", &courseId},    {"Mac", &Mac}};
 }
 
 QString Student::GetName() const

@@ -1,7 +1,7 @@
 #include "foundation/text/StringEx.h"
 
 #include "foundation/Host.h"
-#include "foundation/text/Colors.h"
+#include "foundation/images/Colors.h"
 #include "foundation/text/Numbers.h"
 
 #include <QRegularExpression>

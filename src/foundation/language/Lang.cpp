@@ -35,6 +35,7 @@ Lang::Lang(const QString& path, const QString& language)
 void Lang::SetLanguage(const QString& path, const QString& language, const QString& customLangPath)
 {
     DebugEx::Log("Language changed: " + language);
+    _language = language;
     const QString folder = QDir::isAbsolutePath(path) ? path : Host::Content(path);
     const QString name = language == u"Belarusian" ? "Russian" : language;
     LoadStrings(customLangPath.isEmpty() ? folder : customLangPath, name);

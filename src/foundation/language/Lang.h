@@ -24,6 +24,9 @@ public:
     /// `customLangPath`, a folder or a single file, takes the place of the tables at `path`.
     void SetLanguage(const QString& path, const QString& language, const QString& customLangPath = {});
 
+    /// The name given to `SetLanguage`.
+    const QString& Language() const { return _language; }
+
     /// Keys ignore case, but one written without small letters gives the text in capitals.
     QString GetString(const QString& name, const QString& defaultValue = {}) const;
     QString GetCardString(int card_code, const QString& defaultValue = {}) const;
@@ -39,4 +42,5 @@ private:
 
     QHash<QString, QString> strings;
     QStringList cards;
+    QString _language;
 };

@@ -41,7 +41,8 @@ QString LayOut(double value, int significantDigits, Layout layout)
     // Moving the point in the text keeps a decimal half exact; multiplying by a power of ten would not.
     const QString scientific = QString::number(std::abs(value), 'e', significantDigits - 1);
     const qsizetype exponent = scientific.section(u'e', 1).toInt() + layout.maxDecimals;
-    const double scaled = std::round((scientific.section(u'e', 0, 0) + u'e' + QString::number(exponent)).toDouble());
+    const double scaled =
+        std::nearbyint((scientific.section(u'e', 0, 0) + u'e' + QString::number(exponent)).toDouble());
 
     const QString digits = (scaled == 0.0 ? QString() : QString::number(scaled, 'f', 0))
                                .rightJustified(layout.wholeDigits + layout.maxDecimals, u'0');

@@ -12,7 +12,7 @@ namespace Numbers {
 QString ToText(float value);
 QString ToText(double value);
 
-/// Exactly `decimals` decimals. The default text is what gets rounded, halves away from zero: 1.005f gives "1.01".
+/// Exactly `decimals` decimals. The default text is what gets rounded, halves to even: 1.015f gives "1.02".
 QString Fixed(float value, int decimals);
 QString Fixed(double value, int decimals);
 

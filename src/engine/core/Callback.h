@@ -9,7 +9,8 @@
 ///
 ///     api.Load({this, [this](int count) { Show(count); }});
 ///     api.Load({this, &Panel::Show});
-template <class... Args> class Callback
+template <class... Args>
+class Callback
 {
     template <class F>
     static constexpr bool Fits = std::invocable<F&, Args...> || std::invocable<F&>; // Arguments may be ignored.
@@ -39,7 +40,11 @@ public:
     {}
 
     /// For a function that holds by value all that it uses.
-    template <class F> static Callback SelfContained(F function) { return {Owner::Process(), std::move(function)}; }
+    template <class F>
+    static Callback SelfContained(F function)
+    {
+        return {Owner::Process(), std::move(function)};
+    }
 
     explicit operator bool() const { return _function && _owner.IsAlive(); }
     bool BelongsTo(const Owner& owner) const { return _owner == owner; }

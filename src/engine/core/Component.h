@@ -41,7 +41,11 @@ public:
     /// and does not start on an object that is not active.
     RoutineHandle StartRoutine(Routine routine);
     /// For a lambda that is a coroutine: keeps its captures for as long as it runs.
-    template <std::invocable F> RoutineHandle StartRoutine(F lambda) { return StartRoutine(Keep(std::move(lambda))); }
+    template <std::invocable F>
+    RoutineHandle StartRoutine(F lambda)
+    {
+        return StartRoutine(Keep(std::move(lambda)));
+    }
     void StopAllRoutines();
 
     /// Runs `action` after `seconds` of scaled time, as a routine.
@@ -68,7 +72,11 @@ private:
     friend class Lifecycle;
     friend class SceneObject;
 
-    template <class F> static Routine Keep(F lambda) { co_await lambda(); }
+    template <class F>
+    static Routine Keep(F lambda)
+    {
+        co_await lambda();
+    }
 
     void classBegin() final;
     void componentComplete() final;

@@ -8,7 +8,8 @@
 
 /// A list of handlers, each dropped with its owner. Handlers may change the list, or destroy the event, while it is
 /// raised: one that is removed is not called any more, and one that is added waits for the next time.
-template <class... Args> class Event
+template <class... Args>
+class Event
 {
 public:
     Event() = default;
@@ -22,7 +23,8 @@ public:
         _entries.push_back(std::make_shared<Entry>(std::move(handler)));
     }
 
-    template <class O, class F> void Subscribe(O&& owner, F&& function)
+    template <class O, class F>
+    void Subscribe(O&& owner, F&& function)
     {
         Subscribe(Callback<Args...>(std::forward<O>(owner), std::forward<F>(function)));
     }
@@ -68,7 +70,8 @@ private:
         return _entries;
     }
 
-    template <class Predicate> void RemoveIf(Predicate matches)
+    template <class Predicate>
+    void RemoveIf(Predicate matches)
     {
         const std::scoped_lock lock(_mutex);
         std::erase_if(_entries, [&](const auto& entry) { return entry->removed = matches(*entry); });

@@ -5,7 +5,8 @@
 #include <exception>
 
 /// Runs `work` and logs what it throws, so that one failing hook, routine or action leaves the others alone.
-template <class Work> void Guarded(Work&& work)
+template <class Work>
+void Guarded(Work&& work)
 {
     try {
         work();

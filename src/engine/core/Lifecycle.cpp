@@ -28,7 +28,8 @@ Register& Components()
 
 } // namespace
 
-template <class Hook> void Lifecycle::ForEach(Hook hook)
+template <class Hook>
+void Lifecycle::ForEach(Hook hook)
 {
     const auto& all = Components().all;
     for (size_t i = 0; i < all.size(); ++i) { // NOLINT(modernize-loop-convert): hooks append to the list.
@@ -37,7 +38,8 @@ template <class Hook> void Lifecycle::ForEach(Hook hook)
     }
 }
 
-template <class Hook> void Lifecycle::ForEachRunning(Hook hook)
+template <class Hook>
+void Lifecycle::ForEachRunning(Hook hook)
 {
     ForEach([&](Component& component) {
         if (component._live && component._started)
@@ -148,9 +150,18 @@ void Lifecycle::Start()
     }
 }
 
-void Lifecycle::FixedStep() { ForEachRunning(&Component::OnFixedStep); }
-void Lifecycle::Frame() { ForEachRunning(&Component::OnFrame); }
-void Lifecycle::LateFrame() { ForEachRunning(&Component::OnLateFrame); }
+void Lifecycle::FixedStep()
+{
+    ForEachRunning(&Component::OnFixedStep);
+}
+void Lifecycle::Frame()
+{
+    ForEachRunning(&Component::OnFrame);
+}
+void Lifecycle::LateFrame()
+{
+    ForEachRunning(&Component::OnLateFrame);
+}
 
 void Lifecycle::Focus(bool focused)
 {

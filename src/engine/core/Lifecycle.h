@@ -36,6 +36,8 @@ public:
     static void DestroyPending();
 
 private:
-    template <class Hook> static void ForEach(Hook hook);
-    template <class Hook> static void ForEachRunning(Hook hook);
+    template <class Hook>
+    static void ForEach(Hook hook);
+    template <class Hook>
+    static void ForEachRunning(Hook hook);
 };

@@ -28,14 +28,18 @@ public:
     Owner() = default;
     Owner(const QObject* object) : _object(object), _identity(object) {}
     Owner(const Lifetime& lifetime) : _token(lifetime._token), _identity(lifetime._token.get()) {}
-    template <class T> Owner(const QPointer<T>& object) : Owner(object.data()) {}
-    template <class T> Owner(const std::shared_ptr<T>& object) : _token(object), _identity(object.get()) {}
+    template <class T>
+    Owner(const QPointer<T>& object) : Owner(object.data())
+    {}
+    template <class T>
+    Owner(const std::shared_ptr<T>& object) : _token(object), _identity(object.get())
+    {}
 
     /// For code that touches only statics and what it has captured by value.
     static Owner Process()
     {
-        static const auto* const forever = new Lifetime;
-        return *forever;
+        static const auto* const immortal = new Lifetime;
+        return *immortal;
     }
 
     bool IsAlive() const { return !_object.isNull() || !_token.expired(); }

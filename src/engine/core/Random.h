@@ -14,7 +14,8 @@ public:
     static float Range(float min, float max);
     static float Value() { return Range(0.0f, 1.0f); }
 
-    template <class List> static void Shuffle(List& list)
+    template <class List>
+    static void Shuffle(List& list)
     {
         for (int i = int(std::size(list)) - 1; i > 0; --i)
             std::swap(list[i], list[Range(0, i + 1)]);

@@ -8,7 +8,6 @@
 #include <QQmlContext>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
-#include <QtQuick3D/private/qquick3dscenerootnode_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
 namespace {
@@ -31,8 +30,13 @@ QObject* ParentOf(QObject* object)
         return item->parentItem();
     const QQuick3DNode* node = AsNode(object);
     QQuick3DNode* parent = node ? node->parentNode() : nullptr;
-    if (auto* root = qobject_cast<QQuick3DSceneRootNode*>(parent))
-        return root->view3D();
+    if (!parent || parent->parentNode())
+        return parent;
+    // A view's own root node is no part of the graph: its children count as the view's.
+    for (QObject* holder = object->parent(); holder; holder = holder->parent()) {
+        if (NodeParentIn(holder) == parent)
+            return holder;
+    }
     return parent;
 }
 
@@ -100,10 +104,22 @@ SceneObject SceneObject::Instantiate(QQmlComponent* blueprint, const SceneObject
     return object;
 }
 
-SceneObject SceneObject::Root() { return &Stage::Get(); }
-QQuickItem* SceneObject::Item() const { return qobject_cast<QQuickItem*>(_object); }
-QString SceneObject::Name() const { return _object ? _object->objectName() : QString(); }
-QString SceneObject::Tag() const { return _object ? _object->property("tag").toString() : QString(); }
+SceneObject SceneObject::Root()
+{
+    return &Stage::Get();
+}
+QQuickItem* SceneObject::Item() const
+{
+    return qobject_cast<QQuickItem*>(_object);
+}
+QString SceneObject::Name() const
+{
+    return _object ? _object->objectName() : QString();
+}
+QString SceneObject::Tag() const
+{
+    return _object ? _object->property("tag").toString() : QString();
+}
 
 void SceneObject::SetName(const QString& name) const
 {

@@ -18,7 +18,9 @@ class SceneObject
 public:
     SceneObject() = default;
     SceneObject(QObject* object);
-    template <class T> SceneObject(const QPointer<T>& object) : SceneObject(object.data()) {}
+    template <class T>
+    SceneObject(const QPointer<T>& object) : SceneObject(object.data())
+    {}
 
     /// An empty object; without a parent it belongs to the current scene. Under a Node it is a Node.
     static SceneObject Create(const QString& name, const SceneObject& parent = {});
@@ -64,14 +66,35 @@ public:
     bool IsWithin(const SceneObject& ancestor) const;
 
     /// T is a component, a role interface, or the class of the object itself, such as a widget.
-    template <class T> T* GetComponent() const { return First<T>(Parts(Reach::Self)); }
-    template <class T> std::vector<T*> GetComponents() const { return All<T>(Parts(Reach::Self)); }
+    template <class T>
+    T* GetComponent() const
+    {
+        return First<T>(Parts(Reach::Self));
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const
+    {
+        return All<T>(Parts(Reach::Self));
+    }
     /// The object and its descendants, hidden ones too, in hierarchy order.
-    template <class T> T* GetComponentInChildren() const { return First<T>(Parts(Reach::Down)); }
-    template <class T> std::vector<T*> GetComponentsInChildren() const { return All<T>(Parts(Reach::Down)); }
-    template <class T> T* GetComponentInParent() const { return First<T>(Parts(Reach::Up)); }
+    template <class T>
+    T* GetComponentInChildren() const
+    {
+        return First<T>(Parts(Reach::Down));
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const
+    {
+        return All<T>(Parts(Reach::Down));
+    }
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        return First<T>(Parts(Reach::Up));
+    }
 
-    template <class T, class... Args> T* AddComponent(Args&&... args) const
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) const
     {
         if (!_object)
             return nullptr;
@@ -104,7 +127,8 @@ private:
     std::vector<QObject*> Parts(Reach reach) const;
     void Attach(Component* component) const;
 
-    template <class T> static T* First(const std::vector<QObject*>& parts)
+    template <class T>
+    static T* First(const std::vector<QObject*>& parts)
     {
         for (QObject* part : parts) {
             if (auto* match = dynamic_cast<T*>(part))
@@ -113,7 +137,8 @@ private:
         return nullptr;
     }
 
-    template <class T> static std::vector<T*> All(const std::vector<QObject*>& parts)
+    template <class T>
+    static std::vector<T*> All(const std::vector<QObject*>& parts)
     {
         std::vector<T*> matches;
         for (QObject* part : parts) {

@@ -18,22 +18,34 @@ public:                                                                         
 #define SCENE_LIST(Type, name)                                                                                         \
     Q_PROPERTY(QQmlListProperty<Type> name READ name##ForQml)                                                          \
 public:                                                                                                                \
-    QQmlListProperty<Type> name##ForQml() { return SceneProperties::List<Type>(this, name); }                          \
+    QQmlListProperty<Type> name##ForQml()                                                                              \
+    {                                                                                                                  \
+        return SceneProperties::List<Type>(this, name);                                                                \
+    }                                                                                                                  \
     std::vector<QPointer<Type>> name;
 
 /// Any Item or Node, as a SceneObject.
 #define SCENE_OBJECT(name)                                                                                             \
     Q_PROPERTY(QObject* name READ name##ForQml WRITE name##FromQml)                                                    \
 public:                                                                                                                \
-    QObject* name##ForQml() const { return name.Get(); }                                                               \
-    void name##FromQml(QObject* object) { name = object; }                                                             \
+    QObject* name##ForQml() const                                                                                      \
+    {                                                                                                                  \
+        return name.Get();                                                                                             \
+    }                                                                                                                  \
+    void name##FromQml(QObject* object)                                                                                \
+    {                                                                                                                  \
+        name = object;                                                                                                 \
+    }                                                                                                                  \
     SceneObject name;
 
 /// Items or Nodes, as a `std::vector<SceneObject>`.
 #define SCENE_OBJECTS(name)                                                                                            \
     Q_PROPERTY(QQmlListProperty<QObject> name READ name##ForQml)                                                       \
 public:                                                                                                                \
-    QQmlListProperty<QObject> name##ForQml() { return SceneProperties::List<QObject>(this, name); }                    \
+    QQmlListProperty<QObject> name##ForQml()                                                                           \
+    {                                                                                                                  \
+        return SceneProperties::List<QObject>(this, name);                                                             \
+    }                                                                                                                  \
     std::vector<SceneObject> name;
 
 /// A tuning value: `SCENE_VALUE(float, speed, 1.5f)`.
@@ -53,7 +65,10 @@ private:                                                                        
     Type _##name = initial;                                                                                            \
                                                                                                                        \
 public:                                                                                                                \
-    const Type& Name() const { return _##name; }                                                                       \
+    const Type& Name() const                                                                                           \
+    {                                                                                                                  \
+        return _##name;                                                                                                \
+    }                                                                                                                  \
     void Set##Name(const Type& value)                                                                                  \
     {                                                                                                                  \
         if (!(_##name == value)) {                                                                                     \
@@ -64,10 +79,14 @@ public:                                                                         
 
 namespace SceneProperties {
 
-template <class T, class Element> QQmlListProperty<T> List(QObject* holder, std::vector<Element>& elements)
+template <class T, class Element>
+QQmlListProperty<T> List(QObject* holder, std::vector<Element>& elements)
 {
     using Property = QQmlListProperty<T>;
-    static constexpr auto of = [](Property* list) -> auto& { return *static_cast<std::vector<Element>*>(list->data); };
+    static constexpr auto of = [](Property * list) -> auto&
+    {
+        return *static_cast<std::vector<Element>*>(list->data);
+    };
     const auto at = [](Property* list, qsizetype index) -> T* {
         if constexpr (std::is_same_v<Element, SceneObject>)
             return of(list)[index].Get();

@@ -18,7 +18,8 @@ private:
 ///
 /// A manager derives from it (`class Session : public Component, public Singleton<Session>`); of several, the last to
 /// start is the instance. A role interface needs no base: `Singleton<IOfflinePanel>::I()` finds whoever implements it.
-template <class T> class Singleton : public SingletonBase
+template <class T>
+class Singleton : public SingletonBase
 {
 public:
     /// Null when no loaded scene has one. An active one is preferred, but a hidden one is found too.

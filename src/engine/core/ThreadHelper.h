@@ -5,7 +5,8 @@
 /// The way onto the main thread for sockets, plug-ins and the log. Any thread may call it.
 namespace EKelintaWiFi::Utils::ThreadHelper {
 
-template <class F, class... Args> void InvokeInMainThread(F action, Args... args)
+template <class F, class... Args>
+void InvokeInMainThread(F action, Args... args)
 {
     UMTDispatcher::EnqueueAction([=]() mutable { action(args...); });
 }

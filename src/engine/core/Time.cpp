@@ -24,13 +24,34 @@ qint64 RealMilliseconds()
 
 } // namespace
 
-double Time::Now() { return clocks.now; }
-float Time::Delta() { return clocks.delta; }
-float Time::Scale() { return clocks.scale; }
-void Time::SetScale(float scale) { clocks.scale = std::max(scale, 0.0f); }
-double Time::Real() { return clocks.real; }
-float Time::RealDelta() { return clocks.realDelta; }
-qint64 Time::Frame() { return clocks.frame; }
+double Time::Now()
+{
+    return clocks.now;
+}
+float Time::Delta()
+{
+    return clocks.delta;
+}
+float Time::Scale()
+{
+    return clocks.scale;
+}
+void Time::SetScale(float scale)
+{
+    clocks.scale = std::max(scale, 0.0f);
+}
+double Time::Real()
+{
+    return clocks.real;
+}
+float Time::RealDelta()
+{
+    return clocks.realDelta;
+}
+qint64 Time::Frame()
+{
+    return clocks.frame;
+}
 
 QDateTime Time::Calendar()
 {

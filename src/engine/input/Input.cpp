@@ -16,7 +16,6 @@ struct Change
     QPointF position;
     int key = 0;
     std::vector<SceneObject> ui;
-
 };
 
 struct FrameState
@@ -122,19 +121,58 @@ void Apply(Change change)
 
 } // namespace
 
-bool Input::PointerDown() { return state.frame.down; }
-bool Input::PointerUp() { return state.frame.up; }
-bool Input::PointerHeld() { return state.held; }
-QPointF Input::PointerPosition() { return state.position; }
-QPointF Input::PointerDelta() { return state.frame.delta; }
-bool Input::IsTouch() { return state.isTouch; }
-float Input::Wheel() { return state.frame.wheel; }
-std::vector<SceneObject> Input::PressedUi() { return state.pressedUi; }
-bool Input::KeyDown(Qt::Key key) { return state.frame.keysDown.contains(key); }
-bool Input::KeyUp(Qt::Key key) { return state.frame.keysUp.contains(key); }
-bool Input::KeyHeld(Qt::Key key) { return state.keysHeld.contains(key); }
-bool Input::AnyKeyDown() { return state.frame.down || !state.frame.keysDown.empty(); }
-void Input::SetMultiTouch(bool enabled) { state.multiTouch = enabled; }
+bool Input::PointerDown()
+{
+    return state.frame.down;
+}
+bool Input::PointerUp()
+{
+    return state.frame.up;
+}
+bool Input::PointerHeld()
+{
+    return state.held;
+}
+QPointF Input::PointerPosition()
+{
+    return state.position;
+}
+QPointF Input::PointerDelta()
+{
+    return state.frame.delta;
+}
+bool Input::IsTouch()
+{
+    return state.isTouch;
+}
+float Input::Wheel()
+{
+    return state.frame.wheel;
+}
+std::vector<SceneObject> Input::PressedUi()
+{
+    return state.pressedUi;
+}
+bool Input::KeyDown(Qt::Key key)
+{
+    return state.frame.keysDown.contains(key);
+}
+bool Input::KeyUp(Qt::Key key)
+{
+    return state.frame.keysUp.contains(key);
+}
+bool Input::KeyHeld(Qt::Key key)
+{
+    return state.keysHeld.contains(key);
+}
+bool Input::AnyKeyDown()
+{
+    return state.frame.down || !state.frame.keysDown.empty();
+}
+void Input::SetMultiTouch(bool enabled)
+{
+    state.multiTouch = enabled;
+}
 
 std::vector<SceneObject> Input::UiAt(QPointF position)
 {
@@ -164,7 +202,9 @@ bool Input::Record(const QEvent& event)
     case QEvent::MouseMove: RecordMouse(static_cast<const QMouseEvent&>(event), Kind::Move); break;
     case QEvent::KeyPress: RecordKey(static_cast<const QKeyEvent&>(event), Kind::KeyPress); break;
     case QEvent::KeyRelease: RecordKey(static_cast<const QKeyEvent&>(event), Kind::KeyRelease); break;
-    case QEvent::Wheel: state.waitingWheel += float(static_cast<const QWheelEvent&>(event).angleDelta().y()) / 120; break;
+    case QEvent::Wheel:
+        state.waitingWheel += float(static_cast<const QWheelEvent&>(event).angleDelta().y()) / 120;
+        break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: return !RecordTouch(static_cast<const QTouchEvent&>(event)) && !state.multiTouch;

@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 
-template <class T> class Task;
+template <class T>
+class Task;
 struct TaskPromise;
 
 /// When in a frame routines are resumed.

@@ -11,7 +11,8 @@ struct TaskPromise
 {
     struct ReturnToCaller : std::suspend_always
     {
-        template <class Promise> void await_suspend(std::coroutine_handle<Promise> self) const noexcept
+        template <class Promise>
+        void await_suspend(std::coroutine_handle<Promise> self) const noexcept
         {
             self.promise().routine->ContinueWith(self.promise().caller);
         }
@@ -26,7 +27,8 @@ struct TaskPromise
     std::exception_ptr error;
 };
 
-template <class T> struct TaskResult
+template <class T>
+struct TaskResult
 {
     void return_value(T value) { result = std::move(value); }
     T Take() { return std::move(*result); }
@@ -34,7 +36,8 @@ template <class T> struct TaskResult
     std::optional<T> result;
 };
 
-template <> struct TaskResult<void>
+template <>
+struct TaskResult<void>
 {
     void return_void() const {}
     void Take() const {}
@@ -44,7 +47,8 @@ template <> struct TaskResult<void>
 ///
 /// It outlives its caller's statement, so it takes its parameters by value. g++ 12 destroys aggregates and closures
 /// twice when they are temporaries of a `co_await` expression: name them first, unless they hold only references.
-template <class T = void> class [[nodiscard]] Task
+template <class T = void>
+class [[nodiscard]] Task
 {
 public:
     struct promise_type : TaskPromise, TaskResult<T>
@@ -66,7 +70,8 @@ public:
 
     bool await_ready() const noexcept { return false; }
 
-    template <class Promise> void await_suspend(std::coroutine_handle<Promise> caller)
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> caller)
     {
         _frame.promise().caller = caller;
         _frame.promise().routine = caller.promise().routine;

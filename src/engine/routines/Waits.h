@@ -15,7 +15,8 @@ public:
     {}
 
     bool await_ready() const { return _wait.condition && _wait.condition(); }
-    template <class Promise> void await_suspend(std::coroutine_handle<Promise> self)
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> self)
     {
         self.promise().routine->Suspend(self, std::move(_wait));
     }
@@ -26,23 +27,40 @@ private:
 };
 
 /// Scaled time; at least one frame.
-inline Waiting Seconds(float seconds) { return Waiting(Wait::Kind::ScaledTime, FramePhase::Frame, seconds); }
-inline Waiting RealSeconds(float seconds) { return Waiting(Wait::Kind::RealTime, FramePhase::Frame, seconds); }
-inline Waiting NextFrame() { return Waiting(Wait::Kind::Phase, FramePhase::Frame); }
-inline Waiting EndOfFrame() { return Waiting(Wait::Kind::Phase, FramePhase::EndOfFrame); }
-inline Waiting FixedStep() { return Waiting(Wait::Kind::Phase, FramePhase::FixedStep); }
+inline Waiting Seconds(float seconds)
+{
+    return Waiting(Wait::Kind::ScaledTime, FramePhase::Frame, seconds);
+}
+inline Waiting RealSeconds(float seconds)
+{
+    return Waiting(Wait::Kind::RealTime, FramePhase::Frame, seconds);
+}
+inline Waiting NextFrame()
+{
+    return Waiting(Wait::Kind::Phase, FramePhase::Frame);
+}
+inline Waiting EndOfFrame()
+{
+    return Waiting(Wait::Kind::Phase, FramePhase::EndOfFrame);
+}
+inline Waiting FixedStep()
+{
+    return Waiting(Wait::Kind::Phase, FramePhase::FixedStep);
+}
 
 /// A closure inside a `co_await` expression captures by reference (`[&]`): the routine's locals outlive the wait.
 template <class F>
 concept CapturesReferences = std::is_trivially_destructible_v<F>;
 
 /// Goes on at once when the condition holds, else looks once a frame.
-template <CapturesReferences F> Waiting Until(F condition)
+template <CapturesReferences F>
+Waiting Until(F condition)
 {
     return Waiting([condition] { return bool(condition()); });
 }
 
-template <CapturesReferences F> Waiting While(F condition)
+template <CapturesReferences F>
+Waiting While(F condition)
 {
     return Waiting([condition] { return !condition(); });
 }
@@ -56,10 +74,13 @@ inline Waiting Finished(const RoutineHandle& routine)
 /// Turns a call that reports through a callback into a wait. Several arguments come as a tuple.
 ///
 ///     const int count = co_await Await<int>([&](Callback<int> done) { api.Load(done); });
-template <class... Args> class [[nodiscard]] Await
+template <class... Args>
+class [[nodiscard]] Await
 {
 public:
-    template <CapturesReferences F> explicit Await(F start) : _start(start) {}
+    template <CapturesReferences F>
+    explicit Await(F start) : _start(start)
+    {}
 
     bool await_ready()
     {
@@ -72,7 +93,8 @@ public:
         return _result.has_value();
     }
 
-    template <class Promise> void await_suspend(std::coroutine_handle<Promise> self)
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> self)
     {
         _routine = self.promise().routine;
         _routine->Suspend(self, {Wait::Kind::Signal});

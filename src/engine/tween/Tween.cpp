@@ -52,7 +52,8 @@ struct Tween::State
 
 namespace {
 
-template <class T> QVariant MixAs(const QVariant& from, const QVariant& to, float t)
+template <class T>
+QVariant MixAs(const QVariant& from, const QVariant& to, float t)
 {
     return QVariant::fromValue(Tween::Mix(from.value<T>(), to.value<T>(), t));
 }
@@ -133,7 +134,8 @@ void Tween::StepAll()
     std::erase_if(All(), [](const auto& state) { return !state->IsActive(); });
 }
 
-template <class Change> Tween Tween::With(Change change) const
+template <class Change>
+Tween Tween::With(Change change) const
 {
     if (const auto state = _state.lock(); state && state->IsActive())
         change(*state);

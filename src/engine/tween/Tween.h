@@ -21,7 +21,8 @@ public:
     /// Calls `apply` with the eased progress, from 0 to 1. The default ease is OutQuad.
     static Tween To(Owner owner, float seconds, std::function<void(float)> apply);
 
-    template <class T, class Setter> static Tween Value(Owner owner, T from, T to, float seconds, Setter set)
+    template <class T, class Setter>
+    static Tween Value(Owner owner, T from, T to, float seconds, Setter set)
     {
         return To(std::move(owner), seconds, [=](float progress) { set(Mix(from, to, progress)); });
     }
@@ -45,7 +46,11 @@ public:
     /// Jumps to the end and reports completion.
     void Complete() const;
 
-    template <class T> static T Mix(const T& from, const T& to, float t) { return T(from + (to - from) * t); }
+    template <class T>
+    static T Mix(const T& from, const T& to, float t)
+    {
+        return T(from + (to - from) * t);
+    }
     static QColor Mix(const QColor& from, const QColor& to, float t);
     static QQuaternion Mix(const QQuaternion& from, const QQuaternion& to, float t);
 
@@ -55,7 +60,8 @@ private:
 
     static std::vector<std::shared_ptr<State>>& All();
     static void StepAll();
-    template <class Change> Tween With(Change change) const;
+    template <class Change>
+    Tween With(Change change) const;
 
     std::weak_ptr<State> _state;
 };

@@ -1,0 +1,169 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/Settings.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QNetworkInterface>
+#include <QStandardPaths>
+
+#ifdef VANDELIX_HAS_DBUS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#endif
+
+namespace {
+
+constexpr Platform::Kind BuiltFor =
+#if defined(Q_OS_ANDROID)
+    Platform::Kind::Android;
+#elif defined(Q_OS_IOS)
+    Platform::Kind::IOS;
+#elif defined(Q_OS_MACOS)
+    Platform::Kind::MacOS;
+#elif defined(Q_OS_WINDOWS)
+    Platform::Kind::Windows;
+#else
+    Platform::Kind::Linux;
+#endif
+
+QString Within(const QString& root, const QString& relative)
+{
+    return relative.isEmpty() ? root : root + '/' + relative;
+}
+
+QString WithinWritable(QStandardPaths::StandardLocation location, const QString& relative)
+{
+    const QString root = QStandardPaths::writableLocation(location);
+    QDir().mkpath(root);
+    return Within(root, relative);
+}
+
+} // namespace
+
+Platform::Overrides& Platform::Override()
+{
+    static Overrides overrides;
+    return overrides;
+}
+
+Platform::Kind Platform::Current()
+{
+    return Override().kind.value_or(BuiltFor);
+}
+
+bool Platform::IsMobile()
+{
+    return Current() == Kind::Android || Current() == Kind::IOS;
+}
+
+SystemLanguage Platform::Language()
+{
+    if (Override().language)
+        return *Override().language;
+    switch (QLocale::system().language()) {
+    case QLocale::Belarusian: return SystemLanguage::Belarusian;
+    case QLocale::Czech: return SystemLanguage::Czech;
+    case QLocale::C:
+    case QLocale::English: return SystemLanguage::English;
+    case QLocale::Estonian: return SystemLanguage::Estonian;
+    case QLocale::German: return SystemLanguage::German;
+    case QLocale::Italian: return SystemLanguage::Italian;
+    case QLocale::Polish: return SystemLanguage::Polish;
+    case QLocale::Romanian: return SystemLanguage::Romanian;
+    case QLocale::Russian: return SystemLanguage::Russian;
+    case QLocale::Ukrainian: return SystemLanguage::Ukrainian;
+    default: return SystemLanguage::Unknown;
+    }
+}
+
+std::vector<QHostAddress> Platform::LocalAddresses()
+{
+    if (Override().addresses)
+        return *Override().addresses;
+    if (!Settings::Get().scanAddresses.empty())
+        return Settings::Get().scanAddresses;
+
+    std::vector<QHostAddress> addresses;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            addresses.push_back(address);
+    }
+    return addresses;
+}
+
+bool Platform::IsNetworkReachable()
+{
+    return Override().reachable.value_or(!LocalAddresses().empty());
+}
+
+QString Platform::DataPath(const QString& relative)
+{
+    return WithinWritable(QStandardPaths::AppDataLocation, relative);
+}
+
+QString Platform::CachePath(const QString& relative)
+{
+    return WithinWritable(QStandardPaths::CacheLocation, relative);
+}
+
+QString Platform::ContentPath(const QString& relative)
+{
+    static const QString root = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/vandelix");
+    return Within(root, relative);
+}
+
+void Platform::OpenUrl(const QUrl& url)
+{
+    if (Override().openUrl)
+        Override().openUrl(url);
+    else if (!url.isEmpty() && !QDesktopServices::openUrl(url))
+        qWarning("Nothing on this system opens %s", qUtf8Printable(url.toDisplayString()));
+}
+
+void Platform::ShareFile(const QString& path)
+{
+    OpenUrl(QUrl::fromLocalFile(path));
+}
+
+QString Platform::Clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
+void Platform::SetClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+QString Platform::DeviceName()
+{
+    return QSysInfo::machineHostName();
+}
+QString Platform::DeviceModel()
+{
+    return QSysInfo::currentCpuArchitecture();
+}
+QString Platform::OperatingSystem()
+{
+    return QSysInfo::prettyProductName();
+}
+
+QString Platform::DeviceUniqueId()
+{
+    const QByteArray machine = "Vandelix" + QSysInfo::machineUniqueId() + DeviceName().toUtf8();
+    return QCryptographicHash::hash(machine, QCryptographicHash::Sha256).left(16).toHex();
+}
+
+void Platform::KeepScreenAwake()
+{
+#ifdef VANDELIX_HAS_DBUS
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || QGuiApplication::platformName() == "offscreen")
+        return;
+    auto request = QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                                  "org.freedesktop.ScreenSaver", "Inhibit");
+    request << QCoreApplication::applicationName() << QStringLiteral("An exercise is on the screen");
+    QDBusConnection::sessionBus().send(request);
+#endif
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/platform/SystemLanguage.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+/// What the application asks of the machine it runs on.
+class Platform
+{
+public:
+    enum class Kind { Linux, Android, IOS, MacOS, Windows };
+
+    /// Answers that take the place of the machine's own; a test fills them.
+    struct Overrides
+    {
+        std::optional<Kind> kind;
+        std::optional<SystemLanguage> language;
+        std::optional<std::vector<QHostAddress>> addresses;
+        std::optional<bool> reachable;
+        std::function<void(const QUrl&)> openUrl;
+    };
+    static Overrides& Override();
+
+    static Kind Current();
+    static bool IsMobile();
+    static SystemLanguage Language();
+
+    /// This machine's IPv4 addresses on its networks, or those that the settings give in their place.
+    static std::vector<QHostAddress> LocalAddresses();
+    /// Whether there is any network, which need not lead anywhere.
+    static bool IsNetworkReachable();
+
+    /// Where the edition keeps its files; `relative` is appended. The root folder exists on return.
+    static QString DataPath(const QString& relative = {});
+    static QString CachePath(const QString& relative = {});
+    /// The installed content: languages, models, pictures, sounds.
+    static QString ContentPath(const QString& relative = {});
+
+    static void OpenUrl(const QUrl& url);
+    /// Hands a file to the desktop's opener, which stands in for a share sheet.
+    static void ShareFile(const QString& path);
+
+    static QString Clipboard();
+    static void SetClipboard(const QString& text);
+
+    static QString DeviceName();
+    static QString DeviceModel();
+    static QString OperatingSystem();
+    /// The same for every run on this machine, without giving the machine's own identifier away.
+    static QString DeviceUniqueId();
+
+    /// Asks the system not to blank the screen, for as long as the application runs.
+    static void KeepScreenAwake();
+};

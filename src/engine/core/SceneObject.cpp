@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/scene/Stage.h"
+#include "engine/world/view/WorldPanel.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -26,6 +27,8 @@ QQuick3DNode* NodeParentIn(QObject* object)
 
 QObject* ParentOf(QObject* object)
 {
+    if (qobject_cast<PanelSheet*>(object))
+        return object->parent();
     if (const auto* item = qobject_cast<QQuickItem*>(object))
         return item->parentItem();
     const QQuick3DNode* node = AsNode(object);
@@ -195,8 +198,12 @@ std::vector<SceneObject> SceneObject::Children() const
         }
     }
     if (const QQuickItem* item = Item()) {
-        for (QQuickItem* child : item->childItems())
-            children.emplace_back(child);
+        for (QQuickItem* child : item->childItems()) {
+            if (!qobject_cast<PanelSheet*>(child))
+                children.emplace_back(child);
+        }
+    } else if (const auto* panel = qobject_cast<WorldPanel*>(_object)) {
+        children.emplace_back(panel->Sheet());
     }
     return children;
 }

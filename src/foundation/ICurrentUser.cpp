@@ -1,9 +1,9 @@
 #include "foundation/ICurrentUser.h"
 
-#include "foundation/Host.h"
+#include "engine/core/Singleton.h"
 
 int ICurrentUser::Id()
 {
-    const auto* user = Host::Find<ICurrentUser>();
+    const auto* user = Singleton<ICurrentUser>::I();
     return user ? user->GetUserId() : 0;
 }

@@ -1,6 +1,7 @@
 #include "foundation/language/Lang.h"
 
-#include "foundation/Host.h"
+#include "engine/platform/Platform.h"
+#include "engine/widgets/Translation.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/language/TempLangDublicateFixes.h"
 #include "foundation/language/XmlHelper.h"
@@ -18,7 +19,12 @@ constexpr QLatin1StringView newValue("<size=25");
 
 Lang& Lang::Current()
 {
-    static Lang current(DefaultPath, DefaultLanguage);
+    static Lang current = [] {
+        Lang lang(DefaultPath, DefaultLanguage);
+        lang._feedsLabels = true;
+        Translation::SetSource([](const QString& key) { return Text(key); });
+        return lang;
+    }();
     return current;
 }
 
@@ -36,10 +42,12 @@ void Lang::SetLanguage(const QString& path, const QString& language, const QStri
 {
     DebugEx::Log("Language changed: " + language);
     _language = language;
-    const QString folder = QDir::isAbsolutePath(path) ? path : Host::Content(path);
+    const QString folder = QDir::isAbsolutePath(path) ? path : Platform::ContentPath(path);
     const QString name = language == u"Belarusian" ? "Russian" : language;
     LoadStrings(customLangPath.isEmpty() ? folder : customLangPath, name);
     LoadCards(folder + "/cards/" + name + ".txt");
+    if (_feedsLabels)
+        Translation::Refresh();
 }
 
 QString Lang::GetString(const QString& name, const QString& defaultValue) const

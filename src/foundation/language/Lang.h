@@ -43,4 +43,5 @@ private:
     QHash<QString, QString> strings;
     QStringList cards;
     QString _language;
+    bool _feedsLabels = false;
 };

@@ -1,6 +1,7 @@
 #include "foundation/log/DebugEx.h"
 
-#include "foundation/Host.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Edition.h"
 #include "foundation/text/Numbers.h"
 
 #include <QLoggingCategory>
@@ -19,7 +20,7 @@ void WriteError(const QString& line, CallSite site)
 
 void DebugEx::Log(const QString& message, const QString& tag, bool editorOnly)
 {
-    if (!editorOnly || Host::IsWorkbench())
+    if (!editorOnly || Edition::Current().isTestMode)
         qCInfo(Category).noquote() << AddTime(message, tag);
 }
 
@@ -53,7 +54,7 @@ void DebugEx::LogException(const std::exception& exception, CallSite site)
 QString DebugEx::AddTime(const QString& message, const QString& tag)
 {
     const QString label = tag.isEmpty() ? QString() : " [" + tag + "]";
-    return "[" + Host::Now().toString("HH:mm:ss.zzz") + "]" + label + " " + message;
+    return "[" + Time::Calendar().toString("HH:mm:ss.zzz") + "]" + label + " " + message;
 }
 
 } // namespace Utils

@@ -1,6 +1,10 @@
 #include "foundation/log/LogHelper.h"
 
-#include "foundation/Host.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/ThreadHelper.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Edition.h"
+#include "engine/platform/Platform.h"
 #include "foundation/ICurrentUser.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileName.h"
@@ -46,8 +50,7 @@ void Capture(QString line, QtMsgType type, const QMessageLogContext& context)
 void RepeatOnMainThread(const QString& message)
 {
     const QString line = StringEx::AddColorTag("Log from other Thread: ", Colors::Red) + message;
-    QMetaObject::invokeMethod(
-        qApp, [line] { DebugEx::Log(line); }, Qt::QueuedConnection);
+    ThreadHelper::InvokeInMainThread([line] { DebugEx::Log(line); });
 }
 
 void OnLogMessageReceived(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -69,14 +72,23 @@ void DeleteOldLogs()
         // Not every file system keeps the time of creation, and a restored backup resets it.
         const QDateTime birth = file.birthTime();
         const QDateTime created = birth.isValid() ? std::min(birth, file.lastModified()) : file.lastModified();
-        if (created.secsTo(Host::Now()) > KeptSeconds && QFile::remove(file.filePath()))
+        if (created.secsTo(Time::Calendar()) > KeptSeconds && QFile::remove(file.filePath()))
             DebugEx::Log("Delete log:", file.absoluteFilePath());
     }
 }
 
+int SdkVersion()
+{
+#ifdef Q_OS_ANDROID
+    return QNativeInterface::QAndroidApplication::sdkVersion();
+#else
+    return 0;
+#endif
+}
+
 void Application_quitting()
 {
-    if (auto* server = Host::Find<ILogServer>())
+    if (auto* server = Singleton<ILogServer>::I())
         server->SetQuitting();
     LogHelper::DeInit();
 }
@@ -87,7 +99,7 @@ void LogHelper::Init()
 {
     if (!logFile.isEmpty())
         return;
-    logFile = LogFolder() + "/" + Host::Now().toString("ddMMyyyy_HHmmss") + ".log";
+    logFile = LogFolder() + "/" + Time::Calendar().toString("ddMMyyyy_HHmmss") + ".log";
     QDir().mkpath(LogFolder());
     DeleteOldLogs();
 
@@ -96,7 +108,7 @@ void LogHelper::Init()
     capturing = true;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, Application_quitting);
 
-    const int sdk = Host::SdkVersion();
+    const int sdk = SdkVersion();
     DebugEx::Log("SDK version: " + (sdk == AndroidQ ? "Q" : QString::number(sdk)));
 }
 
@@ -114,7 +126,7 @@ bool LogHelper::IsMainThread()
 
 QString LogHelper::LogFolder()
 {
-    return Host::DataFolder() + "/Logs";
+    return Platform::DataPath("Logs");
 }
 
 QString LogHelper::LogFile()
@@ -132,7 +144,7 @@ void LogHelper::UpdateLogs()
     if (logFile.isEmpty())
         return;
     QByteArray added = logs.mid(currentLogsPos);
-    if (Host::IsWorkbench())
+    if (Edition::Current().isTestMode)
         added = StringEx::StripTags(QString::fromUtf8(added)).toUtf8();
 
     QFile file(logFile);
@@ -147,10 +159,10 @@ QString LogHelper::SaveAndGetCurrentLogs(const QString& fileName)
 {
     QString path = fileName;
     if (path.isEmpty()) {
-        const auto* user = Host::Find<ICurrentUser>();
-        const QDateTime now = Host::Now();
+        const auto* user = Singleton<ICurrentUser>::I();
+        const QDateTime now = Time::Calendar();
         const int hourOfTwelve = (now.time().hour() + 11) % 12 + 1;
-        path = Host::DataFolder() + "/" + FileName::Escape(user ? user->GetSaveName() : "user") +
+        path = Platform::DataPath() + "/" + FileName::Escape(user ? user->GetSaveName() : "user") +
                now.toString("_ddMMyyyy_") + QString::number(hourOfTwelve) + now.toString("_m_s") + ".log";
     }
     return AtomicFile::Write(path, QByteArray(logs)) ? path : QString();
@@ -164,7 +176,7 @@ void LogHelper::ReportWarning(const QString& message)
 
 void LogHelper::SendCurrentLogsToKelinta(const QString& id_error)
 {
-    if (auto* server = Host::Find<ILogServer>())
+    if (auto* server = Singleton<ILogServer>::I())
         server->UploadLog(id_error, Logs());
 }
 

@@ -30,7 +30,7 @@ public:
     static QString SaveAndGetCurrentLogs(const QString& fileName = {});
 
     /// Logs a request with its credentials blanked. `startTime` is the real time since start-up when it began.
-    static void ProcessResponse(const LoggedRequest& request, float startTime, bool isCanceled = false);
+    static void ProcessResponse(const LoggedRequest& request, double startTime, bool isCanceled = false);
     /// Logs a warning that also travels with later user reports.
     static void ReportWarning(const QString& message);
     static void SendUserReportToKelinta(const QString& summary, const QString& category, const LoggedRequest& request);

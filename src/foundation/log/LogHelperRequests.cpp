@@ -1,10 +1,12 @@
 #include "foundation/log/LogHelper.h"
 
-#include "foundation/Host.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
 #include "foundation/images/Colors.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/log/ILogServer.h"
 #include "foundation/reports/UserReporting.h"
+#include "foundation/reports/UserReportingScript_Ex.h"
 #include "foundation/text/Numbers.h"
 #include "foundation/text/StringEx.h"
 
@@ -21,7 +23,7 @@ const QStringList truncatedBankLogs{"products", "cart"};
 QString PathOf(const QString& url)
 {
     const QString address = url.section(u'?', 0, 0);
-    const auto* server = Host::Find<ILogServer>();
+    const auto* server = Singleton<ILogServer>::I();
     if (!server)
         return address;
     const QString bank = server->GetBankUrl();
@@ -37,7 +39,7 @@ bool IsTruncated(const QString& path, const QString& reply)
         return false;
     if (truncatedLogs.contains(path))
         return true;
-    const auto* server = Host::Find<ILogServer>();
+    const auto* server = Singleton<ILogServer>::I();
     const QString bank = server ? server->GetBankUrl() : QString();
     return path.startsWith(bank) && truncatedBankLogs.contains(path.mid(bank.size())) && reply.contains("data:image/");
 }
@@ -82,7 +84,7 @@ QString LogHelper::HideCredentials(const QString& text)
     return QString(text).replace(member, R"(\1"")").replace(field, R"(\1)");
 }
 
-void LogHelper::ProcessResponse(const LoggedRequest& request, float startTime, bool isCanceled)
+void LogHelper::ProcessResponse(const LoggedRequest& request, double startTime, bool isCanceled)
 {
     const QString path = PathOf(request.url);
     const QString content = ", " + BodyPart(request, path) + ReplyPart(request, path);
@@ -90,7 +92,7 @@ void LogHelper::ProcessResponse(const LoggedRequest& request, float startTime, b
                          (isCanceled ? StringEx::AddColorTagForEditor("Canceled ", Colors::Red) : QString());
     const QString cost =
         QString("(%1 kb.%2 s)")
-            .arg(Numbers::Format(request.reply.size() / 1024, "0.00"), Numbers::Fixed(Host::RealTime() - startTime, 2));
+            .arg(Numbers::Format(request.reply.size() / 1024, "0.00"), Numbers::Fixed(Time::Real() - startTime, 2));
     if (request.Failed()) {
         const QString line = head + QString("HttpError. ResponseCode: %1 %2\n").arg(request.responseCode).arg(cost) +
                              ErrorPart(request, path) + content;
@@ -105,7 +107,8 @@ void LogHelper::SendUserReportToKelinta(const QString& summary, const QString& c
 {
     const QString description = QString("HttpError. ResponseCode: %1\n").arg(request.responseCode) +
                                 ErrorPart(request, HideCredentials(request.url)) + "\n" + ReplyPart(request);
-    UserReporting::LogEvent(UserReportEventLevel::Error, category + ": " + summary + "\n" + description);
+    if (UserReportingScript_Ex::I && UserReportingScript_Ex::CheckCanSendReportCode(request.responseCode))
+        UserReportingScript_Ex::I->CreateUserReport(summary, category, description);
 }
 
 } // namespace Utils

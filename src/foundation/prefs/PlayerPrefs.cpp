@@ -1,6 +1,6 @@
 #include "foundation/prefs/PlayerPrefs.h"
 
-#include "foundation/Host.h"
+#include "engine/platform/Platform.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/json/Json.h"
 
@@ -116,5 +116,5 @@ void PlayerPrefs::Unload()
 
 QString PlayerPrefs::FilePath()
 {
-    return Host::DataFolder() + "/Preferences.json";
+    return Platform::DataPath("Preferences.json");
 }

@@ -1,6 +1,6 @@
 #include "foundation/prefs/SecurePlayerPrefs.h"
 
-#include "foundation/Host.h"
+#include "engine/platform/Settings.h"
 #include "foundation/prefs/DESEncryption.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "foundation/text/Numbers.h"
@@ -86,5 +86,5 @@ void SecurePlayerPrefs::Save()
 
 QString SecurePlayerPrefs::Password()
 {
-    return Host::CipherPassword();
+    return Settings::Get().cipherPassword;
 }

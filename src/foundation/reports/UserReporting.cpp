@@ -1,6 +1,8 @@
 #include "foundation/reports/UserReporting.h"
 
-#include "foundation/Host.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Edition.h"
+#include "engine/platform/Platform.h"
 #include "foundation/files/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -21,15 +23,15 @@ std::deque<UserReportEvent> events;
 
 void UserReporting::LogEvent(UserReportEventLevel level, const QString& message)
 {
-    events.push_back({Host::Now(), level, message.left(MaxEventLength)});
+    events.push_back({Time::Calendar(), level, message.left(MaxEventLength)});
     if (events.size() > KeptEvents)
         events.pop_front();
 }
 
 UserReport UserReporting::CreateReport()
 {
-    return {.projectIdentifier = Host::ProductName(),
-            .created = Host::Now(),
+    return {.projectIdentifier = Edition::Current().productName,
+            .created = Time::Calendar(),
             .deviceMetadata = {{"Platform", QSysInfo::kernelType()},
                                {"Version", QCoreApplication::applicationVersion()},
                                {"OperatingSystem", QSysInfo::prettyProductName()},
@@ -54,5 +56,5 @@ bool UserReporting::Send(const UserReport& report)
 
 QString UserReporting::FilePath()
 {
-    return Host::DataFolder() + "/UserReports.json";
+    return Platform::DataPath("UserReports.json");
 }

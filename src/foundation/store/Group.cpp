@@ -1,6 +1,6 @@
 #include "foundation/store/Group.h"
 
-#include "foundation/Host.h"
+#include "engine/platform/Edition.h"
 #include "foundation/ICurrentUser.h"
 
 namespace Quillon {
@@ -27,7 +27,7 @@ QString Group::Title() const
 {
     if (dbName.isEmpty())
         return ServerTitle();
-    return Host::IsWorkbench() ? "(Local)" + dbName : dbName;
+    return Edition::Current().isTestMode ? "(Local)" + dbName : dbName;
 }
 
 QString Group::GetDayOfWeek() const

@@ -1,14 +1,15 @@
 #include "foundation/store/QuorApp.h"
 
-#include "foundation/Host.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Edition.h"
+#include "engine/platform/Platform.h"
 #include "foundation/ICurrentUser.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/store/StoreRoles.h"
 #include "foundation/store/StringStore.h"
 #include "foundation/text/Numbers.h"
-
-#include <QPointer>
 
 using Quillon::CacheStudent;
 using Quillon::Group;
@@ -79,20 +80,20 @@ bool IsOwn(const Quillon::GroupPtr& group)
 template <class Predicate>
 StudentPtr FindInClass(Predicate predicate)
 {
-    const auto* classList = Host::Find<IClassList>();
+    const auto* classList = Singleton<IClassList>::I();
     const StudentList students = classList ? classList->GetClassStudents() : StudentList();
     const auto found = std::find_if(students.begin(), students.end(), predicate);
     return found != students.end() ? *found : nullptr;
 }
 
-void FinishLoading(Rows<EkelintaStore> savedDevices, float startTime)
+void FinishLoading(Rows<EkelintaStore> savedDevices, double startTime)
 {
-    auto* devices = Host::Find<ISavedDevices>();
+    auto* devices = Singleton<ISavedDevices>::I();
     if (devices) {
         devices->SetSavedDevices(std::move(savedDevices));
         devices->ScanSavedDevices();
     }
-    DebugEx::Log("DB init: " + Numbers::ToText(Host::RealTime() - startTime));
+    DebugEx::Log("DB init: " + Numbers::Fixed(Time::Real() - startTime, 3));
     if (devices)
         devices->MigrateSavedDevices();
     memory._inited = true;
@@ -101,8 +102,8 @@ void FinishLoading(Rows<EkelintaStore> savedDevices, float startTime)
 void InitDB()
 {
     StoreConnection& db = QuorApp::db();
-    db.Open(Host::DataFolder() + "/" + Host::ProductName().remove(u' ') + ".db");
-    if (Host::IsTeacher()) {
+    db.Open(Platform::DataPath(QString(Edition::Current().productName).remove(u' ') + ".db"));
+    if (Edition::Current().switches.IS_TEACHER_APP) {
         LoadList(memory.guests);
         LoadList(memory.groups);
         LoadCache(memory.cacheGroups);
@@ -115,7 +116,7 @@ void InitDB()
         }
     });
     db.Load<EkelintaStore>(
-        [start = Host::RealTime()](Rows<EkelintaStore> rows) { FinishLoading(std::move(rows), start); });
+        [start = Time::Real()](Rows<EkelintaStore> rows) { FinishLoading(std::move(rows), start); });
 }
 
 } // namespace
@@ -164,8 +165,7 @@ void QuorApp::UpdateKey(const QString& key, const QString& value)
 }
 
 void QuorApp::AddGroup(const QDateTime& course_start_date, int course_type, const QString& groupName, int lesson_day,
-                       const QString& lesson_time, const QString& price, int school_id, QObject* owner,
-                       std::function<void(bool)> succes)
+                       const QString& lesson_time, const QString& price, int school_id, Callback<bool> succes)
 {
     const auto group = std::make_shared<Group>();
     group->dbTeacherId = ICurrentUser::Id();
@@ -178,11 +178,10 @@ void QuorApp::AddGroup(const QDateTime& course_start_date, int course_type, cons
     group->school_id = school_id;
 
     memory.groups.push_back(group);
-    db().Insert(group, [group, owner = QPointer(owner), succes = std::move(succes)](bool stored) {
+    db().Insert(group, [group, succes = std::move(succes)](bool stored) {
         if (!stored)
             std::erase(memory.groups, group);
-        if (owner && succes)
-            succes(stored);
+        succes(stored);
     });
 }
 
@@ -203,7 +202,7 @@ void QuorApp::DeleteGuest(const StudentPtr& student)
         std::erase_if(memory.guests, [&](const StudentPtr& guest) {
             return guest == student || (student->dbId != 0 && guest->dbId == student->dbId);
         });
-        if (auto* classList = Host::Find<IClassList>())
+        if (auto* classList = Singleton<IClassList>::I())
             classList->RebuildClassRows();
     });
 }

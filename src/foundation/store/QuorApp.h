@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "foundation/store/Group.h"
 #include "foundation/store/StoreConnection.h"
 #include "foundation/store/Student.h"
@@ -7,7 +8,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,10 +33,9 @@ public:
     static QString GetKey(const QString& key, const QString& defaultValue = {});
     static void UpdateKey(const QString& key, const QString& value);
 
-    /// A group that cannot be stored is dropped again, and `succes` gets false (unless `owner` is gone by then).
+    /// A group that cannot be stored is dropped again, and `succes` gets false.
     static void AddGroup(const QDateTime& course_start_date, int course_type, const QString& groupName, int lesson_day,
-                         const QString& lesson_time, const QString& price, int school_id, QObject* owner,
-                         std::function<void(bool)> succes);
+                         const QString& lesson_time, const QString& price, int school_id, Callback<bool> succes);
     /// The given groups, then the signed-in teacher's local ones.
     static Quillon::GroupList GetWithGroups(Quillon::GroupList groupList = {});
     /// The guest is listed at once; its `UserId` is 0 until it has been stored.

@@ -1,5 +1,6 @@
 #include "foundation/store/StoreConnection.h"
 
+#include "engine/core/PendingWork.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/sqlite/Database.h"
 
@@ -92,6 +93,7 @@ struct StoreConnection::Worker
     struct Waiting
     {
         Done done;
+        PendingWork pending;
     };
 
     QObject mainThread;

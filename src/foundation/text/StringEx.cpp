@@ -1,6 +1,6 @@
 #include "foundation/text/StringEx.h"
 
-#include "foundation/Host.h"
+#include "engine/platform/Edition.h"
 #include "foundation/images/Colors.h"
 #include "foundation/text/Numbers.h"
 
@@ -10,7 +10,7 @@ namespace Utils {
 
 QString StringEx::AddColorTag(const QString& message, const QColor& color, bool editorOnly)
 {
-    if (editorOnly && !Host::IsWorkbench())
+    if (editorOnly && !Edition::Current().isTestMode)
         return message;
     return "<color=" + HexConverter(color) + ">" + message + "</color>";
 }
@@ -54,7 +54,7 @@ QString StringEx::AddLogType(const QString& message, WSLogType type)
 
 QString StringEx::AddEKelintaTag(const QString& message, const ITitledDevice* device, bool editorOnly)
 {
-    if (!device || (editorOnly && !Host::IsWorkbench()))
+    if (!device || (editorOnly && !Edition::Current().isTestMode))
         return message;
     return device->Title() + " " + device->WebsocketTitle() + ": " + message;
 }

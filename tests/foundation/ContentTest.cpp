@@ -27,13 +27,15 @@ QStringList Captures(const QRegularExpression& pattern, const QString& text)
 }
 
 /// Fails for every name that `pattern` captures in the application's sources and that `exists` does not know.
-void ExpectNamesExist(const QStringList& files, const QString& pattern, const std::function<bool(const QString&)>& exists)
+void ExpectNamesExist(const QStringList& files, const QString& pattern,
+                      const std::function<bool(const QString&)>& exists)
 {
     static const QRegularExpression commentLine(R"(^\s*//.*$)", QRegularExpression::MultilineOption);
     const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
     ASSERT_TRUE(expression.isValid() && SourceTree().exists("src"));
     for (const char* folder : {"src", "editions"}) {
-        for (QDirIterator sources(SourceTree().filePath(folder), files, QDir::Files, QDirIterator::Subdirectories); sources.hasNext();) {
+        for (QDirIterator sources(SourceTree().filePath(folder), files, QDir::Files, QDirIterator::Subdirectories);
+             sources.hasNext();) {
             const QString path = sources.next();
             for (const QString& name : Captures(expression, QString::fromUtf8(Contents(path)).remove(commentLine))) {
                 if (!exists(name))
@@ -97,7 +99,8 @@ TEST(Content, EveryKeyThatTheSourcesNameExists)
 {
     const auto exists = [](const QString& key) { return !Lang::Text(key).isEmpty(); };
     ExpectNamesExist({"*.qml"}, R"re(\b(?:key|\w+Key):\s*"([^"]+)"\s*(?:$|[;}]))re", exists);
-    ExpectNamesExist({"*.cpp", "*.h"}, R"re(\b(?:GetLanguageString|Lang::Text|Translation::Text)\(\s*"([^"]+)"\s*[,)])re", exists);
+    ExpectNamesExist({"*.cpp", "*.h"},
+                     R"re(\b(?:GetLanguageString|Lang::Text|Translation::Text)\(\s*"([^"]+)"\s*[,)])re", exists);
 }
 
 TEST(Content, EveryIconAndPictureThatTheScenesNameExists)

@@ -13,5 +13,6 @@ inline QByteArray Contents(const QString& path)
 
 inline testing::Matcher<QString> Has(const QString& part)
 {
-    return testing::ResultOf([](const QString& text) { return text.toStdString(); }, testing::HasSubstr(part.toStdString()));
+    return testing::ResultOf([](const QString& text) { return text.toStdString(); },
+                             testing::HasSubstr(part.toStdString()));
 }

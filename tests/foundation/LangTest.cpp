@@ -1,5 +1,5 @@
-#include "engine/widgets/Translation.h"
 #include "foundation/language/Lang.h"
+#include "engine/widgets/Translation.h"
 #include "foundation/language/XmlHelper.h"
 #include "tests/foundation/Fixtures.h"
 
@@ -20,7 +20,8 @@ struct Languages : testing::Test
             </English>
             <Russian><entry name="oktext">Ладно</entry></Russian></any>)");
         AtomicFile::Write(folder.filePath("b.xml"), R"(<languages><English><string name="Lost">x</string><Eng)");
-        AtomicFile::Write(folder.filePath("c.xml"), R"(<languages><English><string name="NextGameTopic">Topic</string></English></languages>)");
+        AtomicFile::Write(folder.filePath("c.xml"),
+                          R"(<languages><English><string name="NextGameTopic">Topic</string></English></languages>)");
         AtomicFile::Write(folder.filePath("cards/Russian.txt"), "7. Ёж. Лесной\r\nЛиса\n");
     }
 
@@ -33,8 +34,14 @@ TEST_F(Languages, LooksKeysUpAcrossFiles)
 {
     const Lang lang(folder.path(), "English");
     const std::pair<const char*, const char*> cases[] = {
-        {"OkText", "Fine"},  {"oktext", "Fine"}, {"OKTEXT", "FINE"}, {"Small", "<size=25>tiny</size>"},
-        {"StatHeaderThemeText", "Topic"}, {"show_time_text", "?"}, {"Lost", "?"}, {nullptr, ""},
+        {"OkText", "Fine"},
+        {"oktext", "Fine"},
+        {"OKTEXT", "FINE"},
+        {"Small", "<size=25>tiny</size>"},
+        {"StatHeaderThemeText", "Topic"},
+        {"show_time_text", "?"},
+        {"Lost", "?"},
+        {nullptr, ""},
     };
     for (const auto& [key, expected] : cases)
         EXPECT_EQ(lang.GetString(key, "?").toStdString(), expected);

@@ -1,7 +1,6 @@
 #include "engine/core/Singleton.h"
-#include "engine/platform/Platform.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "foundation/log/AbacusLogDebugger.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/log/ILogServer.h"
@@ -10,6 +9,7 @@
 #include "foundation/reports/UserReportingScript_Ex.h"
 #include "tests/foundation/Fixtures.h"
 #include "tests/foundation/TestUser.h"
+#include "tests/support/Frames.h"
 
 #include <thread>
 
@@ -39,15 +39,10 @@ QString LineOf(const LoggedRequest& request)
     return LogHelper::Logs().mid(before);
 }
 
-void Pass(int seconds)
-{
-    for (int frame = 0; frame < seconds * 4; ++frame)
-        FrameLoop::Step(0.25);
-}
-
 std::vector<UserReport> Reports()
 {
-    return JsonEx::ParseAs<std::vector<UserReport>>(Contents(UserReporting::FilePath())).value_or(std::vector<UserReport>());
+    return JsonEx::ParseAs<std::vector<UserReport>>(Contents(UserReporting::FilePath()))
+        .value_or(std::vector<UserReport>());
 }
 
 } // namespace
@@ -84,7 +79,8 @@ TEST(Log, FilesOlderThanAWeekAreDeleted)
         return file.fileName();
     };
     constexpr int Week = 7 * 24 * 60;
-    const QStringList files{fileAged("old.log", Week + 1), fileAged("young.log", Week - 60), fileAged("old.txt", Week + 1)};
+    const QStringList files{fileAged("old.log", Week + 1), fileAged("young.log", Week - 60),
+                            fileAged("old.txt", Week + 1)};
     LogHelper::Init();
     EXPECT_FALSE(QFile::exists(files[0]));
     EXPECT_TRUE(QFile::exists(files[1]) && QFile::exists(files[2]));
@@ -94,7 +90,7 @@ TEST(Log, LinesFromOtherThreadsArriveOnce)
 {
     LogHelper::Init();
     std::thread([] { DebugEx::LogError("from a worker"); }).join();
-    FrameLoop::Step(0.1);
+    Frames::Step();
     EXPECT_EQ(LogHelper::Logs().count("from a worker"), 1);
     EXPECT_THAT(LogHelper::Logs(), Has("Log from other Thread: </color>["));
 }
@@ -114,9 +110,12 @@ TEST(Log, RequestLinesAndReportsCarryNoCredentials)
         EXPECT_THAT(LineOf(request), Not(Has("SECRET")));
         LogHelper::SendUserReportToKelinta("Error on server", "ServerBug", request);
     }
-    EXPECT_THAT(LogHelper::Logs(), Has("↓panel/auth/login (0.00 kb.0.00 s), Body: \"email=ann@school.test\n&passwordHash=\n&pwd=\"\n"
-                                       R"(Response: {"transactionKey":"","user":{"token" : ""}})"));
-    EXPECT_THAT(LogHelper::Logs(), Has("↓HttpError. ResponseCode: 401 (0.00 kb.0.00 s)\nNetworkError: UnauthorizedUrl: " + Bank + "login, "));
+    EXPECT_THAT(LogHelper::Logs(),
+                Has("↓panel/auth/login (0.00 kb.0.00 s), Body: \"email=ann@school.test\n&passwordHash=\n&pwd=\"\n"
+                    R"(Response: {"transactionKey":"","user":{"token" : ""}})"));
+    EXPECT_THAT(
+        LogHelper::Logs(),
+        Has("↓HttpError. ResponseCode: 401 (0.00 kb.0.00 s)\nNetworkError: UnauthorizedUrl: " + Bank + "login, "));
     EXPECT_EQ(Reports().size(), 4u);
     EXPECT_THAT(Contents(UserReporting::FilePath()), Not(Has("SECRET")));
 }
@@ -149,7 +148,9 @@ TEST(Log, AHostileUserNameStaysInsideTheDataFolder)
 
 TEST(UserReports, ACodeIsHeldBackUntilHalfAMinuteOfQuiet)
 {
-    const auto fail = [](int code) { LogHelper::SendUserReportToKelinta("Error on server", "ServerBug", {.responseCode = code}); };
+    const auto fail = [](int code) {
+        LogHelper::SendUserReportToKelinta("Error on server", "ServerBug", {.responseCode = code});
+    };
     fail(500);
     EXPECT_TRUE(Reports().empty()) << "there is no component yet";
 
@@ -158,7 +159,7 @@ TEST(UserReports, ACodeIsHeldBackUntilHalfAMinuteOfQuiet)
     const std::tuple<int, int, std::size_t> steps[] = {{0, 500, 1}, {10, 500, 1}, {25, 500, 1}, {35, 500, 2},
                                                        {0, 404, 3}, {0, 500, 4},  {0, 0, 5},    {0, 0, 6}};
     for (const auto& [wait, code, reported] : steps) {
-        Pass(wait);
+        Frames::Run(wait);
         fail(code);
         ASSERT_EQ(Reports().size(), reported);
     }

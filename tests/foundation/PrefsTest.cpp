@@ -1,3 +1,4 @@
+#include "engine/scene/Application.h"
 #include "foundation/prefs/DESEncryption.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "foundation/prefs/SecurePlayerPrefs.h"
@@ -28,11 +29,12 @@ QByteArray OpenSsl(const QStringList& arguments, const QByteArray& input = {})
 
 QByteArray OpenSslDes(const char* direction, const QByteArray& vector, const QByteArray& input)
 {
-    const QByteArray key = OpenSsl({"kdf", "-binary", "-keylen", "8", "-kdfopt", "digest:SHA1", "-kdfopt", "iter:1000",
-                                    "-kdfopt", "pass:" + SecurePlayerPrefs::Password(), "-kdfopt",
-                                    "hexsalt:" + vector.toHex(), "PBKDF2"});
-    return OpenSsl({"enc", direction, "-des-cbc", "-provider", "legacy", "-provider", "default", "-K", key.toHex(), "-iv",
-                    vector.toHex()}, input);
+    const QByteArray key =
+        OpenSsl({"kdf", "-binary", "-keylen", "8", "-kdfopt", "digest:SHA1", "-kdfopt", "iter:1000", "-kdfopt",
+                 "pass:" + SecurePlayerPrefs::Password(), "-kdfopt", "hexsalt:" + vector.toHex(), "PBKDF2"});
+    return OpenSsl({"enc", direction, "-des-cbc", "-provider", "legacy", "-provider", "default", "-K", key.toHex(),
+                    "-iv", vector.toHex()},
+                   input);
 }
 
 /// Saves in a child process that is killed the moment it has written `bytes` bytes to any file.
@@ -102,8 +104,9 @@ TEST(SecurePlayerPrefs, PlainEntriesShowThroughWhereNoEncryptedValueIs)
 TEST(SecurePlayerPrefs, DamagedAndUnparsableValuesGiveTheDefault)
 {
     const QString password = SecurePlayerPrefs::Password();
-    for (const QString& stored : {QString("not Base64!"), QString("AAAA"), DESEncryption::Encrypt("5", password).chopped(4),
-                                  DESEncryption::Encrypt("5", "other"), DESEncryption::Encrypt("five", password)}) {
+    for (const QString& stored :
+         {QString("not Base64!"), QString("AAAA"), DESEncryption::Encrypt("5", password).chopped(4),
+          DESEncryption::Encrypt("5", "other"), DESEncryption::Encrypt("five", password)}) {
         PlayerPrefs::SetString(LoginEntry, stored);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("login", 7), 7);
         EXPECT_EQ(SecurePlayerPrefs::GetFloat("login", 0.5f), 0.5f);
@@ -137,4 +140,13 @@ TEST(PlayerPrefs, AKillWhileWritingLeavesTheOldFileOrTheNew)
         EXPECT_TRUE(PlayerPrefs::GetString("text") == (written > Size ? longText : "old")) << written;
     }
     EXPECT_FALSE(QFile::exists(PlayerPrefs::FilePath() + ".damaged"));
+}
+
+TEST(PlayerPrefs, AreSavedWhenTheApplicationCloses)
+{
+    {
+        const Application application({});
+        PlayerPrefs::SetInt("level", 4);
+    }
+    EXPECT_THAT(Contents(PlayerPrefs::FilePath()), Has("\"level\": 4"));
 }

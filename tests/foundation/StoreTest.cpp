@@ -1,8 +1,7 @@
+#include "engine/core/PendingWork.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Edition.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/PendingWork.h"
 #include "foundation/sqlite/Database.h"
 #include "foundation/store/QuorApp.h"
 #include "foundation/store/StoreRoles.h"
@@ -32,7 +31,10 @@ struct Store : testing::Test
     Store() { Edition::Current().switches.IS_TEACHER_APP = true; }
     ~Store() override { QuorApp::Unload(); }
 
-    static void Settle() { ASSERT_TRUE(QTest::qWaitFor([] { return PendingWork::Count() == 0; }, 60'000)); }
+    static void Settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return PendingWork::Count() == 0; }, 60'000));
+    }
 
     static void Restart()
     {
@@ -46,7 +48,8 @@ struct Store : testing::Test
     std::optional<bool> AddGroup(const QString& name)
     {
         std::optional<bool> stored;
-        QuorApp::AddGroup(courseStart, 2, name, 3, "15:00", "12,5", 4, {&teacher, [&](bool success) { stored = success; }});
+        QuorApp::AddGroup(courseStart, 2, name, 3, "15:00", "12,5", 4,
+                          {&teacher, [&](bool success) { stored = success; }});
         Settle();
         return stored;
     }
@@ -109,7 +112,8 @@ TEST_F(Store, LocalGroupsAndGuestsBelongToTheirTeacherAndSurviveARestart)
     EXPECT_EQ(loaded->GetDayOfWeek(), "Среда");
     EXPECT_EQ(loaded->price, 12.5f);
     EXPECT_EQ(loaded->dbCourse_start_date, courseStart);
-    EXPECT_EQ(Sqlite::Database(Path()).Query("SELECT * FROM \"Group\"").at(0)["dbCourse_start_date"].toLongLong(), 630822816000000000);
+    EXPECT_EQ(Sqlite::Database(Path()).Query("SELECT * FROM \"Group\"").at(0)["dbCourse_start_date"].toLongLong(),
+              630822816000000000);
 
     const StudentList guests = QuorApp::GetWithGuests(*loaded);
     ASSERT_EQ(guests.size(), 1u);
@@ -131,7 +135,8 @@ TEST_F(Store, CachedRostersReadAsTheServersOwn)
 {
     Restart();
     EXPECT_FALSE(QuorApp::GetStudentFromCache(12));
-    const auto group = JsonEx::ParseAs<GroupObjTitle>(R"({"id":12,"dbId":9,"title":{"ru":null,"md":"Bufnițe"}})").value();
+    const auto group =
+        JsonEx::ParseAs<GroupObjTitle>(R"({"id":12,"dbId":9,"title":{"ru":null,"md":"Bufnițe"}})").value();
     const auto students = JsonEx::ParseAs<StudentList>(R"([{"id":5,"course_id":12},{"id":6,"courseId":13}])").value();
     for (int fetch = 0; fetch < 2; ++fetch) {
         QuorApp::CacheGroup({std::make_shared<GroupObjTitle>(group)});

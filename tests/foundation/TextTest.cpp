@@ -11,12 +11,18 @@ TEST(Numbers, TextsIgnoreTheLocale)
 {
     QLocale::setDefault(QLocale::German);
     const std::pair<QString, const char*> cases[] = {
-        {Numbers::ToText(0.1f + 0.2f), "0.3"},      {Numbers::ToText(-0.0), "0"},
-        {Numbers::ToText(1234.5), "1234.5"},        {Numbers::Fixed(1.015f, 2), "1.02"},
-        {Numbers::Fixed(0.125, 2), "0.12"},         {Numbers::Fixed(9.999, 2), "10.00"},
-        {Numbers::Fixed(-0.001, 2), "0.00"},        {Numbers::Fixed(-2.6f, 0), "-3"},
-        {Numbers::Format(0.5f, "0.0000"), "0.5000"}, {Numbers::Format(2.5, "0.##"), "2.5"},
-        {Numbers::Format(7, "00"), "07"},           {Numbers::Format(0.5, "#.0"), ".5"},
+        {Numbers::ToText(0.1f + 0.2f), "0.3"},
+        {Numbers::ToText(-0.0), "0"},
+        {Numbers::ToText(1234.5), "1234.5"},
+        {Numbers::Fixed(1.015f, 2), "1.02"},
+        {Numbers::Fixed(0.125, 2), "0.12"},
+        {Numbers::Fixed(9.999, 2), "10.00"},
+        {Numbers::Fixed(-0.001, 2), "0.00"},
+        {Numbers::Fixed(-2.6f, 0), "-3"},
+        {Numbers::Format(0.5f, "0.0000"), "0.5000"},
+        {Numbers::Format(2.5, "0.##"), "2.5"},
+        {Numbers::Format(7, "00"), "07"},
+        {Numbers::Format(0.5, "#.0"), ".5"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text.toStdString(), expected);

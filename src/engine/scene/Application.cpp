@@ -76,9 +76,23 @@ Application::~Application()
 {
     quitting = true;
     _window->disconnect(this);
+    OnQuitting().Raise();
     Lifecycle::Quit();
     Scenes::Shutdown();
+    OnClosed().Raise();
     Stage::Get().setParentItem(nullptr);
+}
+
+Event<>& Application::OnQuitting()
+{
+    static Event<> event;
+    return event;
+}
+
+Event<>& Application::OnClosed()
+{
+    static Event<> event;
+    return event;
 }
 
 void Application::Play()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/platform/Edition.h"
 
 #include <QElapsedTimer>
@@ -28,6 +29,9 @@ public:
 
     static void Quit();
     static bool IsQuitting();
+    /// For services that are no components: raised before the quit hooks, and after the last scene is gone.
+    static Event<>& OnQuitting();
+    static Event<>& OnClosed();
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Edition.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Application.h"
 #include "foundation/ICurrentUser.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileName.h"
@@ -90,23 +91,26 @@ void Application_quitting()
 {
     if (auto* server = Singleton<ILogServer>::I())
         server->SetQuitting();
-    LogHelper::DeInit();
 }
 
 } // namespace
 
 void LogHelper::Init()
 {
-    if (!logFile.isEmpty())
+    if (capturing)
         return;
+    const bool firstRun = logFile.isEmpty();
     logFile = LogFolder() + "/" + Time::Calendar().toString("ddMMyyyy_HHmmss") + ".log";
     QDir().mkpath(LogFolder());
     DeleteOldLogs();
 
     mainThread = std::this_thread::get_id();
-    nextHandler = qInstallMessageHandler(OnLogMessageReceived);
     capturing = true;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, Application_quitting);
+    if (firstRun) {
+        nextHandler = qInstallMessageHandler(OnLogMessageReceived);
+        Application::OnQuitting().Subscribe(Owner::Process(), Application_quitting);
+        Application::OnClosed().Subscribe(Owner::Process(), DeInit);
+    }
 
     const int sdk = SdkVersion();
     DebugEx::Log("SDK version: " + (sdk == AndroidQ ? "Q" : QString::number(sdk)));

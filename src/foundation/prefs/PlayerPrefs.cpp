@@ -1,10 +1,10 @@
 #include "foundation/prefs/PlayerPrefs.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/scene/Application.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/json/Json.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -16,6 +16,7 @@ struct Store
     bool changed = false;
     /// A damaged file that could not be set aside must not be overwritten either.
     bool writable = true;
+    Lifetime lifetime;
 };
 
 std::optional<Store> store;
@@ -35,7 +36,10 @@ Store& Loaded()
 {
     if (!store) {
         store = Load(PlayerPrefs::FilePath());
-        qAddPostRoutine(PlayerPrefs::Save);
+        Application::OnClosed().Subscribe(store->lifetime, [] {
+            PlayerPrefs::Save();
+            PlayerPrefs::Unload();
+        });
     }
     return *store;
 }

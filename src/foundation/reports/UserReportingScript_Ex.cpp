@@ -38,7 +38,8 @@ Routine UserReportingScript_Ex::ClearReportCodeCrt()
     _lastReportCode = 0;
 }
 
-void UserReportingScript_Ex::CreateUserReport(const QString& summary, const QString& category, const QString& description)
+void UserReportingScript_Ex::CreateUserReport(const QString& summary, const QString& category,
+                                              const QString& description)
 {
     AddNewUserReport(UserReporting::CreateReport());
     SetInfo(description, category, summary);
@@ -49,8 +50,10 @@ void UserReportingScript_Ex::AddNewUserReport(UserReport report)
 {
     if (report.projectIdentifier.isEmpty())
         DebugEx::LogWarning("The user report names no project.");
-    report.attachments.push_back({"Sample Attachment.txt", "SampleAttachment.txt", "text/plain", "This is a sample attachment."});
-    report.dimensions.push_back({"Platform.Version", Metadata(report, "Platform", "Unknown") + "." + Metadata(report, "Version", "0.0")});
+    report.attachments.push_back(
+        {"Sample Attachment.txt", "SampleAttachment.txt", "text/plain", "This is a sample attachment."});
+    report.dimensions.push_back(
+        {"Platform.Version", Metadata(report, "Platform", "Unknown") + "." + Metadata(report, "Version", "0.0")});
     _currentReport = std::move(report);
 }
 

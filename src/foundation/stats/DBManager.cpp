@@ -53,7 +53,8 @@ void LogErrorsOf(const std::function<void()>& work)
 
 void Write(const QString& label, const QString& sql, const QVariantMap& parameters = {})
 {
-    LogErrorsOf([&] { DebugEx::Log(label + QString::number(Database(DBManager::FilePath()).Execute(sql, parameters))); });
+    LogErrorsOf(
+        [&] { DebugEx::Log(label + QString::number(Database(DBManager::FilePath()).Execute(sql, parameters))); });
 }
 
 std::optional<std::vector<QVariantMap>> Read(const QString& sql, const QVariantMap& parameters)
@@ -124,7 +125,8 @@ void DBManager::CreateSchema()
 
 void DBManager::TruncateStatistics()
 {
-    Write("TruncateStatistics=", "DELETE FROM GuessNumber WHERE PlayTimestamp <= @cutOff", {{"cutOff", DaysAgo(KeptDays)}});
+    Write("TruncateStatistics=", "DELETE FROM GuessNumber WHERE PlayTimestamp <= @cutOff",
+          {{"cutOff", DaysAgo(KeptDays)}});
 }
 
 void DBManager::InsertGuessNumberScore(const QString& digitsStr, int capacity, int correctAnswers, int incorrectAnswers,
@@ -137,15 +139,22 @@ void DBManager::InsertGuessNumberScore(const QString& digitsStr, int capacity, i
           "INSERT INTO GuessNumber "
           "(Token, PlayTimestamp, Digits, Capacity, CorrectAnswers, IncorrectAnswers, GameTime, ShowTime) "
           "VALUES (@token, @now, @digits, @capacity, @correct, @incorrect, @gameTime, @showTime)",
-          {{"token", UserKey()}, {"now", DaysAgo(0)}, {"digits", digitsStr}, {"capacity", capacity},
-           {"correct", correctAnswers}, {"incorrect", incorrectAnswers}, {"gameTime", gameTime}, {"showTime", showTime}});
+          {{"token", UserKey()},
+           {"now", DaysAgo(0)},
+           {"digits", digitsStr},
+           {"capacity", capacity},
+           {"correct", correctAnswers},
+           {"incorrect", incorrectAnswers},
+           {"gameTime", gameTime},
+           {"showTime", showTime}});
 }
 
 StatResponse DBManager::GetGuessNumberScores(int days) const
 {
     StatResponse response;
-    response.headers = {Lang::Text("StatHeaderTimeText"), Lang::Text("topicGuessNumber"), Lang::Text("StatHeaderCapacityText"),
-                        Lang::Text("correct_message"), Lang::Text("incorrect_message"), Lang::Text("game_time_text"),
+    response.headers = {Lang::Text("StatHeaderTimeText"),     Lang::Text("topicGuessNumber"),
+                        Lang::Text("StatHeaderCapacityText"), Lang::Text("correct_message"),
+                        Lang::Text("incorrect_message"),      Lang::Text("game_time_text"),
                         Lang::Text("show_time_text")};
     const auto games = Read("SELECT * FROM GuessNumber WHERE Token = @token AND PlayTimestamp >= @cutOff "
                             "ORDER BY PlayTimestamp DESC, ID DESC",
@@ -157,8 +166,9 @@ StatResponse DBManager::GetGuessNumberScores(int days) const
 
 void DBManager::InsertOlympicScore(int levelId, int correctAnswers, float time)
 {
-    const auto records = Read("SELECT ID, CorrectAnswers, PlayTime FROM OlympicLadder WHERE Token = @token AND LevelId = @level",
-                              {{"token", UserKey()}, {"level", levelId}});
+    const auto records =
+        Read("SELECT ID, CorrectAnswers, PlayTime FROM OlympicLadder WHERE Token = @token AND LevelId = @level",
+             {{"token", UserKey()}, {"level", levelId}});
     if (!records)
         return;
 
@@ -172,14 +182,20 @@ void DBManager::InsertOlympicScore(int levelId, int correctAnswers, float time)
     Write("Insert Olympic record=",
           "INSERT OR REPLACE INTO OlympicLadder (ID, LevelId, Name, Token, CorrectAnswers, PlayTime, Timestamp) "
           "VALUES (@id, @level, @name, @token, @correct, @time, @now)",
-          {{"id", beaten}, {"level", levelId}, {"name", user ? user->GetUserName() : QString()}, {"token", UserKey()},
-           {"correct", correctAnswers}, {"time", time}, {"now", DaysAgo(0)}});
+          {{"id", beaten},
+           {"level", levelId},
+           {"name", user ? user->GetUserName() : QString()},
+           {"token", UserKey()},
+           {"correct", correctAnswers},
+           {"time", time},
+           {"now", DaysAgo(0)}});
 }
 
 std::vector<OlympicLadderRow> DBManager::GetOlympicLadder(int levelId) const
 {
-    const auto records = Read("SELECT * FROM OlympicLadder WHERE LevelId = @level ORDER BY CorrectAnswers DESC, PlayTime, ID",
-                              {{"level", levelId}});
+    const auto records =
+        Read("SELECT * FROM OlympicLadder WHERE LevelId = @level ORDER BY CorrectAnswers DESC, PlayTime, ID",
+             {{"level", levelId}});
     std::vector<OlympicLadderRow> ladder;
     for (const QVariantMap& record : records.value_or(std::vector<QVariantMap>())) {
         ladder.push_back({record["Name"].toString(), record["CorrectAnswers"].toInt(), record["PlayTime"].toFloat(),

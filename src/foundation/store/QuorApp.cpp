@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Edition.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Application.h"
 #include "foundation/ICurrentUser.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/log/LogHelper.h"
@@ -32,6 +33,7 @@ struct Memory
     QHash<QString, QString> configs;
     bool _init = false;
     bool _inited = false;
+    Lifetime lifetime;
 };
 
 Memory memory;
@@ -115,8 +117,7 @@ void InitDB()
                 memory.configs.insert(row->key, row->value);
         }
     });
-    db.Load<EkelintaStore>(
-        [start = Time::Real()](Rows<EkelintaStore> rows) { FinishLoading(std::move(rows), start); });
+    db.Load<EkelintaStore>([start = Time::Real()](Rows<EkelintaStore> rows) { FinishLoading(std::move(rows), start); });
 }
 
 } // namespace
@@ -125,6 +126,7 @@ void QuorApp::Init()
 {
     if (std::exchange(memory._init, true))
         return;
+    Application::OnClosed().Subscribe(memory.lifetime, Unload);
     InitDB();
     LogHelper::Init();
 }
@@ -138,6 +140,7 @@ void QuorApp::Unload()
 {
     db().Reset();
     memory = {};
+    memory.lifetime.Renew();
     AllStudents.reset();
     onlineStudents.clear();
 }

@@ -11,7 +11,7 @@ WALL_Z, WIDTH, HEIGHT = -3.0, 15.0, 5.0
 BOARD, BOARD_SIZE = (-0.6, 2.05), (3.3, 1.6)
 DESK, DESK_TOP = (-0.6, 0.7), 0.66
 PLASTER, SLATE = mix(PAPER, SUN, 0.16), rgb("#24574D")
-PALE_WOOD = mix(WOOD, PAPER, 0.28)
+DESK_WOOD = mix(WOOD, WOOD_DARK, 0.3)
 CHEERFUL = (PERSIMMON, SUN, LEAF, SKY, PLUM, BERRY, TEAL)
 
 
@@ -44,7 +44,7 @@ def paper_screen():
     width, height = 2.0, 2.3
     slats = [box(0.035, height, 0.03, WOOD).at(x=width * (i / 4 - 0.5)) for i in range(1, 4)]
     slats += [box(width, 0.035, 0.026, WOOD).at(y=height * (i / 5 - 0.5)) for i in range(1, 5)]
-    return group(grid(width, height, WHITE * 0.96).glow(0.8), group(slats).at(z=0.015), framed(width, height, 0.08, 0.1, WOOD))
+    return group(grid(width, height, PAPER).glow(), group(slats).at(z=0.015), framed(width, height, 0.08, 0.1, WOOD))
 
 
 def round_window():
@@ -79,7 +79,7 @@ def bunting(left, right, top):
 def tapestry():
     roller = capsule((-0.42, 0, 0), (0.42, 0, 0), 0.035, WOOD_DARK)
     cord = tube([(-0.34, 0.75, 0), (0, 0.98, 0), (0.34, 0.75, 0)], 0.01, INK, sides=4)
-    return group(grid(0.74, 1.5, BERRY, cell=0.4), grid(0.6, 1.2, PAPER, cell=0.4).at(z=0.006), roller.at(y=0.75),
+    return group(grid(0.74, 1.5, BERRY * 0.85).glow(), grid(0.6, 1.2, PAPER, cell=0.4).at(z=0.006), roller.at(y=0.75),
                  roller.at(y=-0.75), cord, prism(star_outline(0.17, 0.08), 0, SUN).at(0, 0.34, 0.012),
                  [prism(star_outline(0.5, 0.5, 2), 0, colour).scale(0.3, 0.2, 1).at(x, -0.44, z)
                   for x, z, colour in ((-0.1, 0.012, TEAL), (0.1, 0.016, LEAF))])
@@ -134,7 +134,7 @@ def desk():
                .turn(z=12).turn(y=120 * i) for i, colour in enumerate((BERRY, SKY, LEAF))]
     cup = group(lathe([(0, 0), (0.06, 0), (0.07, 0.15), (0.06, 0.15), (0, 0.03)], SUN), pencils)
     notebook = group(box(0.24, 0.025, 0.33, PLUM, bevel=0.006), box(0.14, 0.004, 0.07, PAPER).at(0, 0.014, -0.05))
-    return group(box(2.4, 0.08, 1.3, PALE_WOOD, bevel=0.025, steps=2, cell=0.11).at(y=DESK_TOP - 0.04).without((0, -1, 0)), legs,
+    return group(box(2.4, 0.08, 1.3, DESK_WOOD, bevel=0.025, steps=2, cell=0.11).at(y=DESK_TOP - 0.04).without((0, -1, 0)), legs,
                  box(1.9, 0.3, 0.04, WOOD, bevel=0.01, cell=0.3).at(0, DESK_TOP - 0.24, 0.53),
                  plate.at(0, DESK_TOP - 0.25, 0.555), cup.at(0.98, DESK_TOP, -0.42),
                  notebook.turn(y=14).at(-0.98, DESK_TOP + 0.013, -0.3))

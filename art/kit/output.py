@@ -9,6 +9,7 @@ from pathlib import Path
 
 import bpy
 import numpy
+from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
 from mathutils import Matrix, Vector
 
 from .palette import PAPER_SHADE
@@ -17,6 +18,18 @@ MODELS = Path(__file__).resolve().parents[2] / "content" / "models"
 
 # Blender 3.4's exporter still uses an alias that Debian's numpy has dropped.
 numpy.bool = bool
+
+
+def _read_corner_colours(exporter, attribute):
+    colours = numpy.empty(len(exporter.blender_mesh.loops) * 4, dtype=numpy.float32)
+    exporter.blender_mesh.color_attributes["Colour"].data.foreach_get("color", colours)
+    for channel in range(4):
+        exporter.dots[f"{attribute['gltf_attribute_name']}{channel}"] = colours[channel::4]
+
+
+# It also looks the colours of face corners up by vertex, which scrambles them.
+if bpy.app.version < (3, 5):
+    PrimitiveCreator._PrimitiveCreator__get_color_attribute = _read_corner_colours
 
 
 def _add_clip_extras(path):

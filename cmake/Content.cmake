@@ -9,7 +9,9 @@ file(GLOB content_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/conte
 foreach(folder IN LISTS content_folders)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/${folder} ${VANDELIX_CONTENT_DIR}/${folder} SYMBOLIC)
 endforeach()
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/standin/school/files ${PROJECT_BINARY_DIR}/share/standin/files SYMBOLIC)
+foreach(name files schema.sql seed.json)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/standin/school/${name} ${PROJECT_BINARY_DIR}/share/standin/${name} SYMBOLIC)
+endforeach()
 
 find_file(VANDELIX_TYPEFACE Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
 file(COPY ${VANDELIX_TYPEFACE} DESTINATION ${VANDELIX_CONTENT_DIR}/fonts)

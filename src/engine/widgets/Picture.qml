@@ -1,0 +1,28 @@
+import QtQuick
+import Vandelix.Engine
+
+// Give it a size. A drawing is rendered for that size, and only once it has been shown.
+PictureBase {
+    id: picture
+
+    property alias fillMode: image.fillMode
+    property alias mirror: image.mirror
+    property alias horizontalAlignment: image.horizontalAlignment
+    property alias verticalAlignment: image.verticalAlignment
+
+    Image {
+        id: image
+
+        readonly property bool drawing: picture.file.endsWith(".svg")
+        readonly property real density: Theme.stage.scale * Screen.devicePixelRatio
+
+        function pixels(units) { return drawing ? Math.ceil(units * density / 16) * 16 : 0 }
+
+        anchors.fill: parent
+        source: picture.visible && width > 0 && height > 0 ? picture.address : ""
+        sourceSize: Qt.size(pixels(width), pixels(height))
+        fillMode: Image.PreserveAspectFit
+        cache: picture.file !== ""
+        mipmap: !drawing && cache
+    }
+}

@@ -40,7 +40,7 @@ def beam():
 def bead():
     half = [(0.012, 0.5), (0.027, 0.5), (0.033, 0.46), (BEAD_RADIUS - 0.007, 0.15), (BEAD_RADIUS - 0.001, 0.07)]
     profile = [(r, -y * PITCH) for r, y in half] + [(BEAD_RADIUS, 0)] + [(r, y * PITCH) for r, y in half[::-1]]
-    return lathe(profile, lambda p: WHITE * (1 - 0.3 * (2 * p.y / PITCH) ** 2), sides=20)
+    return lathe(profile, lambda p: WHITE * (1 - 0.12 * (2 * p.y / PITCH) ** 2), sides=20)
 
 
 def leg():

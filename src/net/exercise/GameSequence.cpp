@@ -205,7 +205,7 @@ void from_json(const Json& json, GameSequence& sequence)
         throw refuse(json);
 
     for (const Json& element : JsonEx::Member(json, "operations")) {
-        auto step = element.get<Operation>();
+        auto step = JsonEx::As<Operation>(element).value_or(Operation());
         if (!step.IsNumber())
             throw refuse(element);
         sequence.AddOperation(std::move(step));

@@ -12,9 +12,16 @@ struct PayloadBase
     std::optional<QString> error;
     /// The server asks for the log to be uploaded under this id.
     QString id_error;
-
-    JSON_RECORD(PayloadBase, transactionKey, token, error, id_error)
 };
+
+/// Takes any value, because the server confirms a write with a bare `true`, a number or a list as well.
+inline void from_json(const Json& json, PayloadBase& payload)
+{
+    JsonEx::Read(json, "transactionKey", payload.transactionKey);
+    JsonEx::Read(json, "token", payload.token);
+    JsonEx::Read(json, "error", payload.error);
+    JsonEx::Read(json, "id_error", payload.id_error);
+}
 
 /// The reply to a token renewal. Its `token` is the new transaction key.
 struct TransactionKey

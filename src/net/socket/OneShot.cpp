@@ -23,8 +23,8 @@ class Attempt
 {
 public:
     Attempt(const QString& url, const std::optional<QString>& data, const OneShotOptions& options)
-        : socket(std::make_shared<WebSocketEx>(url, false, &_handler, options.wsTarget))
     {
+        socket = std::make_shared<WebSocketEx>(url, false, &_handler, options.wsTarget);
         socket->AutoReconnect = false;
         socket->WaitTime = socket->TcpConnectTimeout = ConnectSeconds;
         socket->EnabledSslProtocols = options.sslProtocols.value_or(socket->EnabledSslProtocols);
@@ -47,6 +47,10 @@ public:
 
     void End() { _pending.reset(); }
 
+    std::shared_ptr<WebSocketEx> socket;
+    std::optional<MessageEventArgs> message;
+    std::optional<QString> error;
+
 private:
     void OnAnswer(const MessageEventArgs& event, bool isProbe)
     {
@@ -60,11 +64,6 @@ private:
 
     ApiWebsocketCallbacks _handler;
     std::optional<PendingWork> _pending{std::in_place};
-
-public:
-    std::shared_ptr<WebSocketEx> socket;
-    std::optional<MessageEventArgs> message;
-    std::optional<QString> error;
 };
 
 } // namespace

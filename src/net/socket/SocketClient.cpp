@@ -1,6 +1,7 @@
 #include "net/socket/SocketClient.h"
 
 #include "net/rest/ApiHelper.h"
+#include "net/web/NetworkRoot.h"
 #include "net/web/Tls.h"
 
 #include <QNetworkRequest>
@@ -32,8 +33,7 @@ void SocketClient::ConnectAsync()
     }
     ++_retryCount;
 
-    // Under the application, so that a socket which is still waiting to be deleted goes with it.
-    _socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, QCoreApplication::instance());
+    _socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, NetworkRoot());
     _socket->setMaxAllowedIncomingMessageSize(LargestMessage);
     if (_url.scheme() == u"wss") {
         QSslConfiguration tls = Tls::Configuration();

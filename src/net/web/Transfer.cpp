@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "foundation/log/LogHelper.h"
+#include "net/web/NetworkRoot.h"
 #include "net/web/OneWayBody.h"
 #include "net/web/Tls.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -21,7 +21,7 @@ QNetworkAccessManager& SharedManager(bool cacheable)
     if (manager)
         return *manager;
 
-    manager = new QNetworkAccessManager(QCoreApplication::instance());
+    manager = new QNetworkAccessManager(NetworkRoot());
     if (cacheable) {
         auto* cache = new QNetworkDiskCache(manager);
         cache->setCacheDirectory(Platform::CachePath("Downloads"));
@@ -81,6 +81,8 @@ Transfer::Transfer(const WebRequest& request) : _lastSignOfLife(Time::Real())
 Transfer::~Transfer()
 {
     End();
+    if (_ownManager)
+        _ownManager->deleteLater();
 }
 
 QNetworkReply* Transfer::Start(const WebRequest& request)
@@ -96,8 +98,8 @@ QNetworkReply* Transfer::Start(const WebRequest& request)
                      : SharedManager(false).post(described, request.body);
 
     // A connection of its own: one that is kept alive may be dead already, and the request would count as lost.
-    _ownManager.reset(new QNetworkAccessManager(QCoreApplication::instance()));
-    _oneWayBody = new OneWayBody(request.body, _ownManager.get());
+    _ownManager = new QNetworkAccessManager(NetworkRoot());
+    _oneWayBody = new OneWayBody(request.body, _ownManager);
     described.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     described.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
     return isPut ? _ownManager->put(described, _oneWayBody) : _ownManager->post(described, _oneWayBody);

@@ -30,7 +30,7 @@ private:
 
     WebReply _result;
     /// Only for a request that is sent once.
-    std::unique_ptr<QNetworkAccessManager, QScopedPointerDeleteLater> _ownManager;
+    QPointer<QNetworkAccessManager> _ownManager;
     QPointer<OneWayBody> _oneWayBody;
     QPointer<QNetworkReply> _reply;
     PendingWork _pending;

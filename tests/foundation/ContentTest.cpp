@@ -113,5 +113,5 @@ TEST(Content, EveryIconAndPictureThatTheScenesNameExists)
     };
     const QString name = R"re(:\s*"([^"]+)"\s*(?:$|[;}]))re";
     ExpectNamesExist({"*.qml"}, R"((?:\bicon|\b[a-z]\w*Icon|\bIcon\s*\{[^{}]*?\bname))" + name, within("icons"));
-    ExpectNamesExist({"*.qml"}, R"((?:\bpicture|\bPicture\s*\{[^{}]*?\b(?:name|source)))" + name, within("pictures"));
+    ExpectNamesExist({"*.qml"}, R"((?:\bpicture|\bPicture\s*\{[^{}]*?\bfile))" + name, within("pictures"));
 }

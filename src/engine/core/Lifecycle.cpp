@@ -16,6 +16,7 @@ struct Register
     Batch changed;
     std::vector<QPointer<QObject>> doomed;
     unsigned generation = 1;
+    int assemblies = 0;
     bool hasHoles = false;
     bool isOrdered = true;
 };
@@ -45,6 +46,17 @@ void Lifecycle::ForEachRunning(Hook hook)
         if (component._live && component._started)
             (component.*hook)();
     });
+}
+
+Lifecycle::Assembly::Assembly()
+{
+    ++Components().assemblies;
+}
+
+Lifecycle::Assembly::~Assembly()
+{
+    --Components().assemblies;
+    CreatePending();
 }
 
 void Lifecycle::Add(Component* component)
@@ -83,6 +95,8 @@ unsigned Lifecycle::Generation()
 
 void Lifecycle::CreatePending()
 {
+    if (Components().assemblies > 0)
+        return;
     Batch batch = std::exchange(Components().uncreated, {});
     std::erase(batch, nullptr);
     std::ranges::sort(batch, {}, [](const Component* component) { return component->_serial; });

@@ -9,6 +9,15 @@ class QObject;
 class Lifecycle
 {
 public:
+    /// While one exists, objects are being put together: their components are created when the last one ends.
+    struct Assembly
+    {
+        Assembly();
+        ~Assembly();
+        Assembly(const Assembly&) = delete;
+        Assembly& operator=(const Assembly&) = delete;
+    };
+
     static void Add(Component* component);
     static void Remove(Component* component);
     /// The first component that matches, an active one if there is any.

@@ -92,6 +92,7 @@ SceneObject SceneObject::Instantiate(QQmlComponent* blueprint, const SceneObject
 {
     if (!blueprint || !parent)
         return {};
+    const Lifecycle::Assembly assembly;
     QQmlContext* context = blueprint->creationContext();
     QObject* created = blueprint->beginCreate(context ? context : blueprint->engine()->rootContext());
     if (!created) {
@@ -103,7 +104,6 @@ SceneObject SceneObject::Instantiate(QQmlComponent* blueprint, const SceneObject
     object.SetParent(parent);
     blueprint->setInitialProperties(created, properties);
     blueprint->completeCreate();
-    Lifecycle::CreatePending();
     return object;
 }
 

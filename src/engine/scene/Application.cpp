@@ -28,7 +28,7 @@ int ReportBadSettings(const QString& productName, const QString& problem)
     qCritical().noquote() << problem;
     if (QGuiApplication::platformName() != "offscreen") {
         const Application application({.productName = productName});
-        Scenes::AddPersistent({QUrl("qrc:/Vandelix/Engine/SettingsProblem.qml")}).Get()->setProperty("text", problem);
+        Scenes::AddPersistent({{QUrl("qrc:/Vandelix/Engine/SettingsProblem.qml")}}, {{"text", problem}});
         QGuiApplication::exec();
     }
     return SettingsExitCode;
@@ -67,8 +67,7 @@ Application::Application(const Edition& edition, QSize windowSize) : _window(std
     connect(_window.get(), &QWindow::windowStateChanged, this, &Application::UpdatePause);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Application::UpdatePause);
 
-    for (const Edition::PersistentScene& scene : edition.persistentScenes)
-        Scenes::AddPersistent(scene);
+    Scenes::AddPersistent(edition.persistentScenes);
     _window->show();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Pictures.h"
@@ -38,16 +39,14 @@ QQmlComponent* Blueprint(const QUrl& file)
 }
 
 /// A scene's root item fills its layer.
-SceneObject Build(const QUrl& file, QQuickItem* layer)
+void Build(const QUrl& file, QQuickItem* layer, QVariantMap properties = {})
 {
-    const QVariantMap size{{"width", layer->width()}, {"height", layer->height()}};
-    SceneObject root = SceneObject::Instantiate(Blueprint(file), layer, size);
-    if (QQuickItem* item = root.Item()) {
+    properties.insert({{"width", layer->width()}, {"height", layer->height()}});
+    if (QQuickItem* item = SceneObject::Instantiate(Blueprint(file), layer, properties).Item()) {
         const auto fill = [=] { item->setSize(layer->size()); };
         QObject::connect(layer, &QQuickItem::widthChanged, item, fill);
         QObject::connect(layer, &QQuickItem::heightChanged, item, fill);
     }
-    return root;
 }
 
 void UnloadAll()
@@ -101,10 +100,13 @@ void Scenes::Unload(const QString& name)
     }
 }
 
-SceneObject Scenes::AddPersistent(const Edition::PersistentScene& scene)
+void Scenes::AddPersistent(const std::vector<Edition::PersistentScene>& scenes, const QVariantMap& properties)
 {
-    const QString name = scene.file.fileName().section('.', 0, 0);
-    return Build(scene.file, Stage::Get().AddLayer(name, scene.layer, true));
+    const Lifecycle::Assembly together;
+    for (const Edition::PersistentScene& scene : scenes) {
+        const QString name = scene.file.fileName().section('.', 0, 0);
+        Build(scene.file, Stage::Get().AddLayer(name, scene.layer, true), properties);
+    }
 }
 
 QStringList Scenes::Names()

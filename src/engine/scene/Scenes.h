@@ -30,8 +30,8 @@ public:
     static std::shared_ptr<SceneLoad> Load(const QString& name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Removes a scene that was loaded additively, at the end of the frame.
     static void Unload(const QString& name);
-    /// Loads at once.
-    static SceneObject AddPersistent(const Edition::PersistentScene& scene);
+    /// Loads at once. No component is created before all the scenes stand, so they can find each other.
+    static void AddPersistent(const std::vector<Edition::PersistentScene>& scenes, const QVariantMap& properties = {});
 
     static QStringList Names();
     /// The scene of the latest single load.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+/// A scene in this folder that only the workbench offers. It is loaded over whatever is running.
+struct DeveloperScreen
+{
+    const char* scene;
+    const char* title;
+    const char* icon;
+};
+
+inline const std::vector<DeveloperScreen> DeveloperScreens{
+    {"WidgetGallery", "Widgets", "star"},
+};

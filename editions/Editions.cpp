@@ -18,11 +18,8 @@ Edition Common(const QString& productName, Edition::Switches switches, const QSt
         {File("Overlays"), Stage::OverlayLayer},
     };
     edition.scenes = {
-        {"main", File("MainScene")},
-        {"Kelinta", File("Kelinta")},
-        {"KelintaSchool", File("KelintaSchool")},
-        {"Map", File("Map")},
-        {"SchoolWifi", File("SchoolWifi")},
+        {"main", File("MainScene")}, {"Kelinta", File("Kelinta")},       {"KelintaSchool", File("KelintaSchool")},
+        {"Map", File("Map")},        {"SchoolWifi", File("SchoolWifi")},
     };
     return edition;
 }

@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QThread>
-#include <QtTest/qtestsupport_gui.h>
+#include <QtGui/qtestsupport_gui.h>
 
 namespace {
 
@@ -92,7 +92,8 @@ void Journey::InEarlierRun(const std::function<void()>& run)
                   {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()), "--gtest_brief=1"});
     process.waitForFinished(-1);
     ASSERT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << "Run " << number << " failed:\n" << process.readAll().toStdString();
+        << "Run " << number << " failed:\n"
+        << process.readAll().toStdString();
 }
 
 void Journey::Kill()

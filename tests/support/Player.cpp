@@ -196,8 +196,8 @@ QString Player::Said(const QString& key)
 
 void Player::Click(const QString& path)
 {
-    ASSERT_TRUE(WaitFor(path)) << path.toStdString() << " is not shown; the screen says: "
-                               << ShownTexts().join(" | ").toStdString();
+    ASSERT_TRUE(WaitFor(path)) << path.toStdString()
+                               << " is not shown; the screen says: " << ShownTexts().join(" | ").toStdString();
     Click(Find(path));
 }
 
@@ -245,9 +245,18 @@ void Player::ClickAt(QPointF place)
     Release(place);
 }
 
-void Player::Press(QPointF place) { SendMouse(QEvent::MouseButtonPress, place); }
-void Player::MoveTo(QPointF place) { SendMouse(QEvent::MouseMove, place); }
-void Player::Release(QPointF place) { SendMouse(QEvent::MouseButtonRelease, place); }
+void Player::Press(QPointF place)
+{
+    SendMouse(QEvent::MouseButtonPress, place);
+}
+void Player::MoveTo(QPointF place)
+{
+    SendMouse(QEvent::MouseMove, place);
+}
+void Player::Release(QPointF place)
+{
+    SendMouse(QEvent::MouseButtonRelease, place);
+}
 
 void Player::Drag(QPointF from, QPointF to, int frames)
 {
@@ -288,7 +297,8 @@ void Player::Screenshot(const QString& screen)
 {
     Settle();
     for (Label* label : ShownLabels())
-        EXPECT_FALSE(label->property("clipped").toBool()) << Describe(label) << " clips " << label->Text().toStdString();
+        EXPECT_FALSE(label->property("clipped").toBool())
+            << Describe(label) << " clips " << label->Text().toStdString();
     if (!IsRendered())
         return;
     const QString label = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('-', 1);

@@ -11,7 +11,10 @@
 
 class QQuickWindow;
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 /// A test that sits at the application's window: it reads, clicks and types, and steps the clock by hand.
 ///
@@ -30,7 +33,11 @@ public:
     bool WaitForText(const QString& text, double limit = 30);
 
     static SceneObject Find(const QString& path);
-    template <class T> static T* Find(const QString& path) { return Find(path).GetComponentInChildren<T>(); }
+    template <class T>
+    static T* Find(const QString& path)
+    {
+        return Find(path).GetComponentInChildren<T>();
+    }
     static bool IsShown(const QString& path);
     /// The text of that field or label, or of the first label shown below that object.
     static QString TextOf(const QString& path);

@@ -5,6 +5,7 @@ FieldFrame {
     id: field
 
     editor: input
+    editing: input.activeFocus
 
     TextInput {
         id: input

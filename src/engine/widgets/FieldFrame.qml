@@ -7,6 +7,7 @@ FieldBase {
 
     property int size: Theme.textBody
     property string icon
+    property bool editing
     property alias placeholderKey: hint.key
     property alias placeholderText: hint.text
     property int horizontalAlignment: Text.AlignLeft
@@ -25,7 +26,7 @@ FieldBase {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.white
-        border { width: 3; color: field.editor && field.editor.activeFocus ? Theme.sky : Theme.line }
+        border { width: 3; color: field.editing ? Theme.sky : Theme.line }
     }
     Icon {
         x: 18

@@ -5,6 +5,7 @@ FieldFrame {
     id: field
 
     editor: input
+    editing: input.activeFocus
     implicitHeight: 180
 
     Flickable {

@@ -4,9 +4,9 @@ void Toggle::SetOn(bool on)
 {
     if (!Change(_on, on) || !isComponentComplete())
         return;
-    if (on && exclusive) {
+    if (on && _exclusive) {
         for (const SceneObject& sibling : Object().Parent().Children()) {
-            if (auto* other = qobject_cast<Toggle*>(sibling.Get()); other && other != this && other->exclusive)
+            if (auto* other = qobject_cast<Toggle*>(sibling.Get()); other && other != this && other->_exclusive)
                 other->SetOn(false);
         }
     }
@@ -16,6 +16,6 @@ void Toggle::SetOn(bool on)
 
 void Toggle::Activate()
 {
-    SetOn(exclusive || !_on);
+    SetOn(_exclusive || !_on);
     Button::Activate();
 }

@@ -8,7 +8,7 @@ class Toggle : public Button
     Q_OBJECT
     QML_NAMED_ELEMENT(ToggleBase)
     Q_PROPERTY(bool checked READ IsOn WRITE SetOn NOTIFY changed)
-    SCENE_VALUE(bool, exclusive, false)
+    WIDGET_STATE(bool, exclusive, Exclusive, false)
 
 public:
     bool IsOn() const { return _on; }

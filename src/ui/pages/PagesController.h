@@ -19,13 +19,18 @@ public:
 
     /// A null page changes nothing.
     Q_INVOKABLE virtual void ShowPage(UIPage* page);
-    template <class TPage> void ShowPage() { ShowPage(GetPage<TPage>()); }
+    template <class TPage>
+    void ShowPage()
+    {
+        ShowPage(GetPage<TPage>());
+    }
     Q_INVOKABLE virtual void ShowStartPage() { ShowPage(startPage); }
     virtual void UpdateView();
 
     UIPage* GetCurrentPage() const { return _currentPage; }
 
-    template <class TPage> TPage* GetPage() const
+    template <class TPage>
+    TPage* GetPage() const
     {
         for (UIPage* page : _pages) {
             if (auto* match = dynamic_cast<TPage*>(page))
@@ -34,7 +39,8 @@ public:
         return nullptr;
     }
 
-    template <class TPage> bool CheckActive() const
+    template <class TPage>
+    bool CheckActive() const
     {
         const UIPage* page = GetPage<TPage>();
         return page && page->IsActive();

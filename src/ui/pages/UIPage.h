@@ -10,7 +10,7 @@ class ILoadingPages
 public:
     virtual ~ILoadingPages() = default;
 
-    virtual void SetLoading(bool isLoading, const QString& text, bool showCancel) = 0;
+    virtual void SetLoading(bool isLoading, const QString& text, bool isButton) = 0;
     virtual bool IsCurrentPage(const UIPage* page) const = 0;
 };
 

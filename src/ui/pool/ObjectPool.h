@@ -5,7 +5,8 @@
 #include <deque>
 
 /// Recycles the objects of repeated rows. T is the component that a row carries; all pools of one T share their rows.
-template <class T> class ObjectPool
+template <class T>
+class ObjectPool
 {
 public:
     explicit ObjectPool(QString poolName) : name(std::move(poolName)) {}

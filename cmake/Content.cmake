@@ -15,3 +15,18 @@ endforeach()
 
 find_file(VANDELIX_TYPEFACE Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
 file(COPY ${VANDELIX_TYPEFACE} DESTINATION ${VANDELIX_CONTENT_DIR}/fonts)
+
+# Runs art/<script> with a folder for its sounds, whenever it, the sound kit, the voices or a further input changes.
+function(vandelix_sounds script folder)
+    cmake_path(GET script STEM name)
+    file(GLOB kit CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/sound/*.py ${PROJECT_SOURCE_DIR}/content/voice/*.json)
+    add_custom_command(OUTPUT ${name}.stamp
+        COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/art/${script} ${folder}
+        COMMAND ${CMAKE_COMMAND} -E touch ${name}.stamp
+        DEPENDS ${PROJECT_SOURCE_DIR}/art/${script} ${kit} ${ARGN}
+        COMMENT "Synthesising ${name}" VERBATIM)
+    add_custom_target(content_${name} DEPENDS ${name}.stamp)
+    add_dependencies(content content_${name})
+endfunction()
+
+vandelix_sounds(sounds.py ${VANDELIX_CONTENT_DIR}/Audio)

@@ -1,5 +1,6 @@
 #include "engine/scene/Application.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,7 @@ int Application::Run(int argc, char** argv, const Edition& edition)
         return ReportBadSettings(edition.productName, *problem);
 
     Application application(edition);
+    const auto loudspeakers = AudioOutput::Get().OpenDevice();
     application.Play();
     return QGuiApplication::exec();
 }

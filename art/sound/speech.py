@@ -15,6 +15,7 @@ TEXTS = Path(__file__).resolve().parents[2] / "content" / "voice"
 FESTIVAL_VOICES = Path("/usr/share/festival/voices")
 
 LOUDNESS = 0.16
+KNEE = 0.6
 PEAK = 0.92
 SILENCE = 0.02  # of the loudest moment; any higher, and a leading "f" or a closing "s" is lost
 WINDOW = RATE // 200
@@ -99,10 +100,16 @@ def _level(samples):
     envelope = _envelope(samples)
     threshold = 0.1 * max(envelope)
     voiced = [level for level in envelope if level >= threshold]
-    gain = min(LOUDNESS * math.sqrt(len(voiced)) / math.hypot(*voiced), PEAK / max(map(abs, samples)))
+    gain = min(LOUDNESS * math.sqrt(len(voiced)) / math.hypot(*voiced), 2 * PEAK / max(map(abs, samples)))
 
-    result = [sample * gain for sample in samples]
+    result = [_limit(sample * gain) for sample in samples]
     for index in range(min(WINDOW, len(result))):
         result[index] *= index / WINDOW
         result[-1 - index] *= index / WINDOW
     return result
+
+
+def _limit(sample):
+    """Rounds off the few spikes, which would otherwise keep a whole clip quiet."""
+    excess, room = abs(sample) - KNEE, PEAK - KNEE
+    return sample if excess <= 0 else math.copysign(KNEE + room * math.tanh(excess / room), sample)

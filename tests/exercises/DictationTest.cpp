@@ -31,7 +31,8 @@ std::string Names(const AudioClips& clips)
 double Loudness(const AudioClip& clip, double from, double to)
 {
     const auto index = [&](double time) {
-        return clip.samples.begin() + std::clamp<qsizetype>(time * clip.frequency, 0, clip.FrameCount()) * clip.channels;
+        return clip.samples.begin() +
+               std::clamp<qsizetype>(time * clip.frequency, 0, clip.FrameCount()) * clip.channels;
     };
     const double energy = std::inner_product(index(from), index(to), index(from), 0.0);
     return std::sqrt(energy / double(index(to) - index(from))) / 32768;

@@ -119,7 +119,8 @@ void AudioController::Prepare(const std::vector<int>& numbers, const std::vector
 
     sequenceAudio.clear();
     for (size_t i = 0; i < numbers.size(); ++i)
-        sequenceAudio.push_back(Dictate(numbers[i], i == 0 && firstStandsAlone ? IsNote(numbers[0], times[0]) : anyNote));
+        sequenceAudio.push_back(
+            Dictate(numbers[i], i == 0 && firstStandsAlone ? IsNote(numbers[0], times[0]) : anyNote));
 }
 
 bool AudioController::CheckNeedSound(const std::vector<int>& numbers, int baseNumber, int startNumber,

@@ -57,7 +57,8 @@ AudioClips NoteSequence(int number)
 {
     AudioClips clips;
     for (const QChar digit : DigitsOf(number))
-        clips.push_back(AudioClip::Load(QString(number < 0 && digit != '0' ? "Audio/Notes/-" : "Audio/Notes/") + digit));
+        clips.push_back(
+            AudioClip::Load(QString(number < 0 && digit != '0' ? "Audio/Notes/-" : "Audio/Notes/") + digit));
     return clips;
 }
 

@@ -120,6 +120,14 @@ void Tween::CompleteAll(const Owner& owner)
     }
 }
 
+void Tween::CompleteAll()
+{
+    for (const auto& state : std::vector(All())) {
+        if (state->IsActive() && state->rounds != Forever)
+            state->Finish();
+    }
+}
+
 bool Tween::IsTweening(const Owner& owner)
 {
     return std::ranges::any_of(All(), [&](const auto& state) { return state->IsActive() && state->owner == owner; });

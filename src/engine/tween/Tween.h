@@ -33,6 +33,8 @@ public:
 
     static void KillAll(const Owner& owner);
     static void CompleteAll(const Owner& owner);
+    /// Every tween of the application that has an end.
+    static void CompleteAll();
     static bool IsTweening(const Owner& owner);
 
     Tween Ease(const QEasingCurve& curve) const;

@@ -22,6 +22,8 @@ public:
     void SetText(const QString& text);
 
     bool IsPressed() const { return _pressed; }
+    /// Only the look, for a key that stands in for the pointer.
+    void ShowPressed(bool pressed) { Change(_pressed, pressed); }
     bool IsHovered() const { return _hovered; }
     /// As if the user had clicked: nothing happens while the button is hidden or not interactable.
     Q_INVOKABLE void Click();

@@ -167,3 +167,8 @@ void Platform::KeepScreenAwake()
     QDBusConnection::sessionBus().send(request);
 #endif
 }
+
+QString Platform::ApplicationId()
+{
+    return "app.vandelix." + QCoreApplication::applicationName().toLower().remove(' ');
+}

@@ -48,6 +48,8 @@ public:
     static QString Clipboard();
     static void SetClipboard(const QString& text);
 
+    /// The edition's identifier in application stores.
+    static QString ApplicationId();
     static QString DeviceName();
     static QString DeviceModel();
     static QString OperatingSystem();

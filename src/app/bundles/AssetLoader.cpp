@@ -71,7 +71,8 @@ Task<bool> AssetLoader::Download(QString name, Source source, float start)
     if (result.bundle) {
         Bundles[name] = result.bundle;
     } else {
-        HandleBundleError(result.error == BundleCache::UnpackError ? result.error : result.error + " at URI=" + source.uri);
+        HandleBundleError(result.error == BundleCache::UnpackError ? result.error
+                                                                   : result.error + " at URI=" + source.uri);
         LogHelper::ReportWarning(result.error);
     }
     co_return result.bundle != nullptr;

@@ -28,7 +28,8 @@ ModelAsset::Ptr Unpack(const QByteArray& bytes, const QString& requiredObject)
 
 } // namespace
 
-Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callback<float> progress, QString requiredObject)
+Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callback<float> progress,
+                                             QString requiredObject)
 {
     QDir folder = FolderOf(url);
     const QString file = folder.filePath(FileName::Escape(version + ".glb"));

@@ -9,7 +9,8 @@
 
 namespace {
 
-template <class T> void AttachIfDescribed(const char* name, const SceneObject& node, const SceneObject& root)
+template <class T>
+void AttachIfDescribed(const char* name, const SceneObject& node, const SceneObject& root)
 {
     const QVariantMap extras = node.Get()->property("extras").toMap();
     if (extras.contains(name))

@@ -10,7 +10,9 @@
 class BundleComponent : public Component
 {
 public:
-    BundleComponent(SceneObject root, QVariantMap description) : _root(std::move(root)), _description(std::move(description)) {}
+    BundleComponent(SceneObject root, QVariantMap description)
+        : _root(std::move(root)), _description(std::move(description))
+    {}
 
 protected:
     SceneObject Target(const QVariant& name) const;

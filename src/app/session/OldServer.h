@@ -20,7 +20,8 @@ inline QString TextOf(const ApiReply& reply)
 }
 
 /// The server says "{}" for nothing.
-template <class T> std::optional<T> RecordOf(const QString& text)
+template <class T>
+std::optional<T> RecordOf(const QString& text)
 {
     return text == "{}" ? std::nullopt : JsonEx::ParseAs<T>(text);
 }

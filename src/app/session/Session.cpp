@@ -1,6 +1,7 @@
 #include "app/session/Session.h"
 
 #include "app/popups/PopupController.h"
+#include "app/props/EventManager.h"
 #include "app/roles/GameRoles.h"
 #include "app/roles/IPanelSwitcher.h"
 #include "app/roles/SessionRoles.h"
@@ -111,6 +112,7 @@ void Session::OnFrame()
     QuorApp::Update();
     if (autoHWPlaying && AutoHWTimer >= 0)
         StepHomeworkClock();
+    EventManager::DispatchPress();
     LogSelection();
 }
 
@@ -124,5 +126,6 @@ void Session::LogSelection()
 {
     const SceneObject selected = Input::Selected();
     if (selected && std::exchange(_selected, selected) != selected)
-        DebugEx::LogWarning(StringEx::AddColorTagForEditor("Activate: " + TransformEx::GetPath(selected), Colors::Magenta));
+        DebugEx::LogWarning(
+            StringEx::AddColorTagForEditor("Activate: " + TransformEx::GetPath(selected), Colors::Magenta));
 }

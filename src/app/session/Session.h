@@ -27,7 +27,11 @@ enum class Mode;
 
 /// Everything that belongs to the current run: who is signed in, their settings, limits and homework, and the way from
 /// scene to scene. It lives for the whole process. Each section below is implemented in the file that it names.
-class Session : public Component, public Singleton<Session>, public ICurrentUser, public IApiSession, public ISoakSession
+class Session : public Component,
+                public Singleton<Session>,
+                public ICurrentUser,
+                public IApiSession,
+                public ISoakSession
 {
     Q_OBJECT
     QML_ELEMENT
@@ -249,7 +253,8 @@ public:
 
     // SessionResults.cpp. Each callback learns whether the result was saved.
 
-    void RequestWriteResult(const Callback<bool>& callback, const AnswerResult& answer, const IFlashGame* host = nullptr);
+    void RequestWriteResult(const Callback<bool>& callback, const AnswerResult& answer,
+                            const IFlashGame* host = nullptr);
     void RequestWriteResult(const LessonStepResult& step, int correctAnswer, int inputAnswer);
     void RequestWriteMultResult(ICallback* callback, float time, int factor, int digits, float showTime, int abacus);
     void RequestWriteOlympicSingleResult(ICallback* callback, bool isCorrectAnswer);

@@ -30,7 +30,8 @@ QString WithoutOuterSlashes(QString path)
 }
 
 /// Cards bypass the request core: they are neither retried nor dropped.
-template <class T> Task<std::optional<T>> Fetch(QString url)
+template <class T>
+Task<std::optional<T>> Fetch(QString url)
 {
     const double startTime = Time::Real();
     const WebReply reply = co_await WebRequest::Get(url);
@@ -126,7 +127,8 @@ void Session::AccessArCallback(bool access)
 
 void Session::RequestTexture(const QString& iconUrl, const Callback<QImage>& callback)
 {
-    StartRoutine(GetPicture(WebRequest::Download(ApiHelper::universalUrl() + WithoutOuterSlashes(iconUrl)), 0, callback));
+    StartRoutine(
+        GetPicture(WebRequest::Download(ApiHelper::universalUrl() + WithoutOuterSlashes(iconUrl)), 0, callback));
 }
 
 void Session::RequestSprite(const QString& iconUrl, const Callback<QImage>& callback)

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int MultiplicationCount = 4;
 
-template <class T> QString JsonText(const T& value)
+template <class T>
+QString JsonText(const T& value)
 {
     return JsonEx::ToText(JsonEx::From(value));
 }

@@ -15,7 +15,8 @@ using namespace OldServer;
 void Session::SetHomeworkSet(bool value)
 {
     const QColor color = std::exchange(isHomeworkSet, value) != value ? Colors::Red : Colors::DarkGreen;
-    DebugEx::Log(StringEx::AddColorTagForEditor(QString("isHomeworkSet changed: %1").arg(value ? "True" : "False"), color));
+    DebugEx::Log(
+        StringEx::AddColorTagForEditor(QString("isHomeworkSet changed: %1").arg(value ? "True" : "False"), color));
 }
 
 void Session::ClearHomeworkIds()

@@ -44,7 +44,8 @@ void Session::RequestWriteResult(const Callback<bool>& callback, const AnswerRes
     if (WritesToOldServer()) {
         const int played = currentSequenceResponse ? int(currentSequenceResponse->sequence.size()) : request.actions;
         Form form = UserForm();
-        form.Add("theme", JsonEx::ToText(JsonEx::From(request.theme))).Add("speed", Numbers::Format(request.speed, "0.00"));
+        form.Add("theme", JsonEx::ToText(JsonEx::From(request.theme)))
+            .Add("speed", Numbers::Format(request.speed, "0.00"));
         form.Add("actions", played).Add("calculate", request.calculate).Add("digits", request.digits);
         form.Add("result", request.result).Add("in_string", int(request.oneString)).Add("task_id", request.task_id);
         form.Add("type", int(request.gameType)).Add("optype", request.optype).Add("opnum", request.opnum);
@@ -87,7 +88,8 @@ void Session::RequestWriteResult(const LessonStepResult& step, int correctAnswer
     });
 }
 
-void Session::RequestWriteMultResult(ICallback* callback, float time, int factor, int digits, float showTime, int abacus)
+void Session::RequestWriteMultResult(ICallback* callback, float time, int factor, int digits, float showTime,
+                                     int abacus)
 {
     IncrementWinStreak();
     const MultStatisticsRequest request{token, time, showTime, factor, digits, homeworkIds[GameType::Multiply], abacus};
@@ -118,11 +120,14 @@ void Session::RequestWriteOlympicSingleResult(ICallback* callback, bool isCorrec
 void Session::RequestWriteOlympicTotalResult(const Action& callback, int levelId, int correctAnswers, float playTime)
 {
     Form form = UserForm();
-    form.Add("levelId", levelId).Add("correct_answer", correctAnswers).Add("play_time", Numbers::Format(playTime, "0.0000"));
+    form.Add("levelId", levelId)
+        .Add("correct_answer", correctAnswers)
+        .Add("play_time", Numbers::Format(playTime, "0.0000"));
     WriteToOldServer(SAVE_OLYMPIC_RESULT, form, {this, callback});
 }
 
 void Session::WriteSoakResult(Action done)
 {
-    RequestWriteResult({this, done}, {.themeIds = {0}, .gameType = GameType::Minus, .speed = 1, .capacity = 1, .actions = 1});
+    RequestWriteResult({this, done},
+                       {.themeIds = {0}, .gameType = GameType::Minus, .speed = 1, .capacity = 1, .actions = 1});
 }

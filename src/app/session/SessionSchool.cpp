@@ -56,7 +56,9 @@ void Session::RequestLogin(const QString& login, const QString& password, const 
 
     Form form;
     form.Add("log", login).Add("pwd", QString::fromLatin1(password.toUtf8().toBase64()));
-    form.Add("app_version", QCoreApplication::applicationVersion()).Add("ip", myIP).Add("device", Platform::DeviceModel());
+    form.Add("app_version", QCoreApplication::applicationVersion())
+        .Add("ip", myIP)
+        .Add("device", Platform::DeviceModel());
     AskOldServer(AUTH_URL, form, [this, login, callback](const QString& text) {
         if (text.contains(OutdatedApp)) {
             callback(AuthResponse{.data = {AuthUser{.token = OutdatedApp}}});
@@ -151,7 +153,8 @@ void Session::LoadMessage(const Callback<QString>& callback)
         callback(text.isEmpty() ? GetLanguageString("no_push_message") : text);
     };
     if (IsNewApi) {
-        UserApi::GetMessage({this, [deliver](const std::optional<QString>& text) { deliver(text.value_or(QString())); }});
+        UserApi::GetMessage(
+            {this, [deliver](const std::optional<QString>& text) { deliver(text.value_or(QString())); }});
         return;
     }
     AskOldServer(PUSH_MESSAGE_URL, UserForm(), [deliver](const QString& text) {

@@ -60,10 +60,22 @@ void Session::SetHintShow(bool showHints)
     StoreBool(HintsKey, showHints);
 }
 
-bool Session::ShowAnimation() { return SecurePlayerPrefs::GetBool(AnimationKey, true); }
-void Session::SetShowAnimation(bool show) { StoreBool(AnimationKey, show); }
-bool Session::FullScreen() { return SecurePlayerPrefs::GetBool(FullScreenKey, false); }
-void Session::StoreFullScreen(bool isOn) { StoreBool(FullScreenKey, isOn); }
+bool Session::ShowAnimation()
+{
+    return SecurePlayerPrefs::GetBool(AnimationKey, true);
+}
+void Session::SetShowAnimation(bool show)
+{
+    StoreBool(AnimationKey, show);
+}
+bool Session::FullScreen()
+{
+    return SecurePlayerPrefs::GetBool(FullScreenKey, false);
+}
+void Session::StoreFullScreen(bool isOn)
+{
+    StoreBool(FullScreenKey, isOn);
+}
 
 QString Session::LanguageName(SystemLanguage language)
 {

@@ -18,7 +18,10 @@ const QString PasswordKey = "password";
 
 AuthUser Guest(const QString& name, int status, const QString& role)
 {
-    return {.token = Session::DEFAULT_TOKEN, .name = name, .status = status, .role = role,
+    return {.token = Session::DEFAULT_TOKEN,
+            .name = name,
+            .status = status,
+            .role = role,
             .role_id = Session::DEFAULT_ROLE_ID};
 }
 
@@ -29,8 +32,13 @@ AuthUser ChosenGuest()
 
 AuthUser TeacherFrom(const Profile& profile)
 {
-    return {.token = profile.token, .name = profile.name(), .hw_type = profile.hw_type, .status = profile.status,
-            .role = profile.role, .role_id = profile.role_id, .id = profile.id};
+    return {.token = profile.token,
+            .name = profile.name(),
+            .hw_type = profile.hw_type,
+            .status = profile.status,
+            .role = profile.role,
+            .role_id = profile.role_id,
+            .id = profile.id};
 }
 
 AuthUser PupilFrom(const Profile& profile)
@@ -144,7 +152,9 @@ void Session::ApplyRole(const AuthUser& user)
     Role = user.role;
     payNotification = user.notification == 1;
     const QString kind = user.hw_type.trimmed().toLower();
-    HomeworkType = kind == "manual" ? ::HomeworkType::Manual : kind == "auto" ? ::HomeworkType::Auto : ::HomeworkType::None;
+    HomeworkType = kind == "manual" ? ::HomeworkType::Manual
+                   : kind == "auto" ? ::HomeworkType::Auto
+                                    : ::HomeworkType::None;
 }
 
 void Session::ResetUser()

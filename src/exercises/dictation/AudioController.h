@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/roles/GameRoles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Singleton.h"
 #include "net/exercise/Operation.h"
@@ -9,7 +10,7 @@ class AudioListener;
 /// Plays every sound of the exercises, and keeps the volume and the choice between speech and tones.
 /// It adds its own source and listener, and outlives scene loads. The players return their clip's length in seconds,
 /// 0 when the clip is missing.
-class AudioController : public Component, public Singleton<AudioController>
+class AudioController : public Component, public Singleton<AudioController>, public IDictation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +28,8 @@ public:
     void LoadAudioSettings();
     void SaveAudioSettings();
     void Stop();
-    void SetListener(bool isEnabled);
+    void StopDictation() override { Stop(); }
+    void SetListener(bool isEnabled) override;
 
     /// Prepares a flash sequence. `opnumStr` is the game settings' number option: "fifty", "hundred" or empty.
     void CreateAudioArray(const std::vector<int>& sequence, float delay, const QString& opnumStr);

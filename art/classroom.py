@@ -129,15 +129,15 @@ def chalk_board():
 def desk():
     legs = [box(0.11, DESK_TOP - 0.06, 0.11, WOOD_DARK, bevel=0.02, cell=0.25).at(1.0, DESK_TOP / 2 - 0.03, z).both_sides()
             for z in (-0.5, 0.5)]
-    plate = group(prism(rounded_outline(1.7, 0.22, 0.06), 0.016, PAPER, bevel=0.004).glow(0.7))
     pencils = [group(cylinder(0.012, 0.26, colour, sides=6).at(y=0.13), cone(0.012, 0.035, PAPER, sides=6).at(y=0.26))
                .turn(z=12).turn(y=120 * i) for i, colour in enumerate((BERRY, SKY, LEAF))]
     cup = group(lathe([(0, 0), (0.06, 0), (0.07, 0.15), (0.06, 0.15), (0, 0.03)], SUN), pencils)
+    mat = group(box(1.72, 0.008, 1.1, mix(TEAL, PAPER, 0.12)), box(1.62, 0.01, 1.0, mix(TEAL, PAPER, 0.42)).at(y=0.001)).glow()
     notebook = group(box(0.24, 0.025, 0.33, PLUM, bevel=0.006), box(0.14, 0.004, 0.07, PAPER).at(0, 0.014, -0.05))
     return group(box(2.4, 0.08, 1.3, DESK_WOOD, bevel=0.025, steps=2, cell=0.11).at(y=DESK_TOP - 0.04).without((0, -1, 0)), legs,
                  box(1.9, 0.3, 0.04, WOOD, bevel=0.01, cell=0.3).at(0, DESK_TOP - 0.24, 0.53),
-                 plate.at(0, DESK_TOP - 0.25, 0.555), cup.at(0.98, DESK_TOP, -0.42),
-                 notebook.turn(y=14).at(-0.98, DESK_TOP + 0.013, -0.3))
+                 cup.at(1.03, DESK_TOP, -0.48), mat.at(y=DESK_TOP + 0.002),
+                 notebook.turn(y=8).at(-1.03, DESK_TOP + 0.013, -0.3))
 
 
 begin()

@@ -27,10 +27,10 @@ INDEX = ((-0.088, 0.125, 0.0), (0.135, 0.1, 0.08), (0.043, 0.039, 0.035, 0.031))
 THUMB = ((-0.07, -0.085, -0.012), (0.13, 0.105, 0.085), (0.066, 0.047, 0.041, 0.034))
 
 # A pose is these numbers. Each has a comfortable value, and a distance from it that feels equally strained.
-JOINTS = {"x": (0.27, 1), "y": (-0.2, 3), "z": (0.24, 0.04), "pitch": (-6, 5), "roll": (14, 6), "yaw": (46, 9),
+JOINTS = {"x": (0.34, 0.03), "y": (-0.2, 3), "z": (0.24, 0.03), "pitch": (-2, 4), "roll": (14, 6), "yaw": (54, 8),
           "index_spread": (4, 9), "index_bend": (10, 14), "index_curl": (22, 14),
           "thumb_spread": (46, 16), "thumb_bend": (16, 14), "thumb_curl": (8, 9)}
-TUCKED_INDEX = {"index_spread": (0, 2), "index_bend": (12, 2), "index_curl": (66, 2)}
+TUCKED_INDEX = {"index_spread": (-2, 1), "index_bend": (38, 1), "index_curl": (92, 1), "yaw": (38, 5)}
 TUCKED_THUMB = {"thumb_spread": (30, 2), "thumb_bend": (12, 2), "thumb_curl": (26, 2)}
 
 
@@ -85,7 +85,7 @@ def push_keys(index=None, thumb=None):
     """Each finger is given as (slot, direction): it takes the bead in that slot one place up (1) or down (-1)."""
     def pose(travel, lift=0.0):
         def point(slot, direction):
-            return 0.012, slot_y(slot) + direction * PITCH * (travel - 0.58), TOUCH_Z + lift
+            return 0.03, slot_y(slot) + direction * PITCH * (travel - 0.58), TOUCH_Z + lift
         return reach(index and point(*index), thumb and point(*thumb))
 
     touching, pushed = pose(0), pose(1)
@@ -150,7 +150,7 @@ def palm_shape(sleeve):
                 lathe([(0, -1.1), (0.15, -1.08), (0.135, -0.26), (0.105, -0.15)], sleeve).scale(1, 1, 0.82))
     return group(ball(1, FLESH, sides=20).warp(flesh_out), folded_finger(-0.008, 0.13, 1, -2),
                  folded_finger(0.063, 0.118, 0.94, -6), folded_finger(0.124, 0.092, 0.8, -12),
-                 arm.turn(x=-16, z=-8).at(0.018, -0.12, 0))
+                 arm.turn(x=-12, z=-14).at(0.018, -0.12, 0))
 
 
 def build(name, prefix, side, sleeve, clips):

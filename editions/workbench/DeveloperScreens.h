@@ -12,4 +12,5 @@ struct DeveloperScreen
 
 inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"WidgetGallery", "Widgets", "star"},
+    {"HandsBench", "Hands", "abacus"},
 };

@@ -42,6 +42,11 @@ function(vandelix_library Name)
     vandelix_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # AUTOMOC watches only the files that it knew at its last run, so it would miss a header that was added since.
+    if(NOT sources STREQUAL "${${target}_known_sources}")
+        set(${target}_known_sources "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
     vandelix_use_common(${target} vandelix_pch)
     target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 

@@ -37,7 +37,8 @@ protected:
         player->stepsProcessingEnd.Subscribe(player, [this] { endedAt.push_back(Shown()); });
     }
 
-    template <class Condition> void RunUntil(Condition holds)
+    template <class Condition>
+    void RunUntil(Condition holds)
     {
         for (int frame = 0; frame < 3000 && !holds(); ++frame)
             Frames::Step();
@@ -50,7 +51,10 @@ protected:
         Frames::Run(1);
     }
 
-    void Demonstrate(int left, GameType type, int right) { player->Init(left, GetSteps(left, right, type), true, false, true); }
+    void Demonstrate(int left, GameType type, int right)
+    {
+        player->Init(left, GetSteps(left, right, type), true, false, true);
+    }
 
     /// Whether a fingertip lies against a bead, on the side from which it pushes it down (1) or up (-1).
     bool Pushes(const Hand* hand, const char* tip, int column, int bead, float direction) const
@@ -96,7 +100,8 @@ TEST_F(HandsTest, TheRightFingerStaysOnTheRightBeadInEveryMove)
                 continue;
             Show(from * place);
             abacus->SetNumber(to * place);
-            hand->ToActionMove(AbacusAnimationHelper::GetHandAction(from * place, {(to - from) * place, hand->isRight}), 0, false);
+            hand->ToActionMove(AbacusAnimationHelper::GetHandAction(from * place, {(to - from) * place, hand->isRight}),
+                               0, false);
             Frames::Run(0.4);
             SCOPED_TRACE(testing::Message() << hand->currentStateName.toStdString() << ", " << from << " to " << to);
             EXPECT_EQ(Shown(), from * place);
@@ -106,7 +111,9 @@ TEST_F(HandsTest, TheRightFingerStaysOnTheRightBeadInEveryMove)
             clips.insert(hand->currentStateName);
         }
         EXPECT_EQ(clips.size(), 26U);
-        EXPECT_EQ(hand->Object().GetComponent<Animator>()->Length(hand->isRight ? "r_hand_final_pose" : "l_hand_final_pose"), 1);
+        EXPECT_EQ(
+            hand->Object().GetComponent<Animator>()->Length(hand->isRight ? "r_hand_final_pose" : "l_hand_final_pose"),
+            1);
     }
 }
 

@@ -12,6 +12,7 @@ WorldView {
     property alias abacusClock: abacus.clock
     // Nodes on the slate, about its middle. It is 3.3 by 1.6 metres.
     property alias board: slate.data
+    property alias schoolBoard: room.schoolBoard
 
     objectName: "Classroom"
     anchors.fill: parent
@@ -47,6 +48,14 @@ WorldView {
     // Takes in the caption above the abacus.
     Viewpoint { id: atAbacus; position: Qt.vector3d(-0.6, 2.3, 2.55); target: Qt.vector3d(-0.6, 1.06, 0.8) }
 
+    RoomController {
+        id: room
+        abacusAnimator: hands.animator
+        teacherPlace: teacherPlace
+        exitTapestryBtn: leaveLessons
+        deskText: deskText
+    }
+
     GltfModel { source: "Classroom" }
     Node { id: slate; objectName: "Slate"; position: Qt.vector3d(-0.6, 2.05, -2.94) }
     Node { id: teacherPlace; position: Qt.vector3d(2, 0, -0.6); eulerRotation.y: -16 }
@@ -75,7 +84,7 @@ WorldView {
         height: 68
         metres: 0.48
 
-        RoundButton { objectName: "ExitSchool"; icon: "exit"; visible: !leaveLessons.visible }
+        RoundButton { objectName: "ExitSchool"; icon: "exit"; visible: !leaveLessons.visible; onClicked: room.ExitSchool() }
         RoundButton { id: leaveLessons; objectName: "ExitTapestry"; icon: "exit"; visible: false }
     }
 }

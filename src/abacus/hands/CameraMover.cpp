@@ -45,7 +45,8 @@ void CameraMover::Turn()
     const float alignment = std::abs(QQuaternion::dotProduct(Object().Rotation(), targetCamera.Rotation()));
     const float degreesLeft = 2 * qRadiansToDegrees(std::acos(std::min(alignment, 1.0f)));
     if (degreesLeft > rotationSpeed) {
-        Object().SetRotation(QQuaternion::slerp(Object().Rotation(), targetCamera.Rotation(), rotationSpeed / degreesLeft));
+        Object().SetRotation(
+            QQuaternion::slerp(Object().Rotation(), targetCamera.Rotation(), rotationSpeed / degreesLeft));
         return;
     }
     Object().SetRotation(targetCamera.Rotation());

@@ -38,7 +38,9 @@ void Hand::Init(Hands* pair)
     animator = Object().GetComponent<Animator>();
     handType = isRight ? HandType::Right : HandType::Left;
     handPrefix = isRight ? "r_hand_" : "l_hand_";
-    const auto firstSlot = [this](int rod) { return abacus->abacusColumns[rod]->top2bottomItems[0]->Object().Position(); };
+    const auto firstSlot = [this](int rod) {
+        return abacus->abacusColumns[rod]->top2bottomItems[0]->Object().Position();
+    };
     offsetColumn = firstSlot(1).distanceToPoint(firstSlot(0));
 }
 
@@ -82,8 +84,9 @@ void Hand::StartMove()
         const float inwards = handAction->isRight ? -hands->horizontalOffset : hands->horizontalOffset;
         parentTarget += QVector3D(offsetColumn * static_cast<float>(rodsAway) + inwards, hands->verticalOffset, 0);
     }
-    Play(Hands::AnimationNameToFbxName(handPrefix, handPrefix + MoveName(*handAction)), [this] { EndMove(); },
-         !handAction->reset);
+    Play(
+        Hands::AnimationNameToFbxName(handPrefix, handPrefix + MoveName(*handAction)), [this] { EndMove(); },
+        !handAction->reset);
 }
 
 void Hand::EndMove()
@@ -107,7 +110,8 @@ void Hand::Play(const QString& stateName, std::function<void()> action, bool aba
 void Hand::Move3()
 {
     if (!currentStateName.isEmpty() && !currentStateName.contains("final_pose"))
-        Play(handPrefix + "final_pose", [this] { animate = false; }, false);
+        Play(
+            handPrefix + "final_pose", [this] { animate = false; }, false);
     parentTarget = startPosition;
 }
 

@@ -1,7 +1,7 @@
 #include "abacus/model/AbacusController.h"
 
-#include "abacus/model/AbacusRoles.h"
 #include "abacus/touch/AbacusNew.h"
+#include "app/roles/IPanelSwitcher.h"
 
 void AbacusController::OnCreate()
 {
@@ -12,8 +12,8 @@ void AbacusController::OnCreate()
 
 void AbacusController::OnStart()
 {
-    if (const auto* holder = Singleton<IHomeworkPanelHolder>::I())
-        rHomeworkText = holder->HomeworkPanelObject().Find("RText");
+    if (const auto* panels = Singleton<IPanelSwitcher>::I())
+        rHomeworkText = panels->GetPanel(PanelId::Homework).Find("RText");
 }
 
 void AbacusController::Init()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
-
 /// The homework clock that sits on the abacus.
 class IRoomClock
 {
@@ -24,13 +22,4 @@ public:
 
     /// 0 on the abacus, 1 in the mind.
     virtual void SetCalculateId(int calculateId) = 0;
-};
-
-/// Whoever holds the homework panel, which has a repeat mark of its own.
-class IHomeworkPanelHolder
-{
-public:
-    virtual ~IHomeworkPanelHolder() = default;
-
-    virtual SceneObject HomeworkPanelObject() const = 0;
 };

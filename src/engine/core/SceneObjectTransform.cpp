@@ -47,10 +47,17 @@ QQuaternion SceneObject::LocalRotation() const
 
 void SceneObject::SetLocalRotation(const QQuaternion& rotation) const
 {
-    if (auto* node = qobject_cast<QQuick3DNode*>(_object))
+    if (auto* node = qobject_cast<QQuick3DNode*>(_object)) {
+        // A node ignores a turn of under a tenth of a degree, on which a gradual approach would stall. So go round.
+        const QQuaternion present = node->rotation();
         node->setRotation(rotation);
-    else if (QQuickItem* item = Item())
+        if (node->rotation() == present && (rotation - present).length() > 1e-6f) {
+            node->setRotation(rotation * QQuaternion::fromEulerAngles(0, 0, 1));
+            node->setRotation(rotation);
+        }
+    } else if (QQuickItem* item = Item()) {
         item->setRotation(rotation.toEulerAngles().z());
+    }
 }
 
 QQuaternion SceneObject::Rotation() const

@@ -143,8 +143,6 @@ stick = part("Staff", staff(), parent=part("TopGrip", parent=right_hand))
 part("StaffTop", at=(0, 0.8, 0), parent=stick)
 part("HandSticks", chopsticks(), parent=left_hand)
 part("HandRoll", roll(PERSIMMON), at=(0, -0.33, 0), parent=left_hand)
-# How far the left hand follows the game's reach target is keyed as this node's x.
-part("LeftHandIK", parent=root)
 hidden += [part(name, group(shape).glow(), at=(0, 1.08, 0.1), parent=body, baked=True) for name, shape in moods().items()]
 for node in hidden:
     node.scale = (HIDDEN,) * 3

@@ -208,8 +208,8 @@ def eat_sushi():
                        (1.7, "SetBowlPosition"), (2.1, "ApplySauce"), (3.0, "SwallowSushi"), (4.0, "SetSticksPosition"),
                        (4.7, "PutDownSticks")):
         act.event(time, name)
-    for time in (0.6, 1.35, 2.1, 4.7):
-        act.during(time - 0.05, time + 0.05, {"LeftHandIK": move(x=1)}, 0.3)
+    act.curve("LeftHandIK", *[(round(time + offset, 2), weight) for time in (0.6, 1.35, 2.1, 4.7)
+                              for offset, weight in ((-0.35, 0), (-0.05, 1), (0.05, 1), (0.35, 0))])
     stoop = {"Torso": turn(x=20, y=-8), "Head": turn(x=6, y=14), **hand("L", 0.42, 0.55, 0.5), **hand("R", 0.68, 0.55, 0.2, turn(x=-20))}
     upright = {"Torso": REST, "Head": turn(x=-4), "R": REST}
     act.hold(0.45, 2.3, stoop).hold(2.7, 4.1, upright).hold(4.55, 4.8, stoop)

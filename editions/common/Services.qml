@@ -1,5 +1,7 @@
 import QtQuick
+import Vandelix.Abacus
 import Vandelix.App
+import Vandelix.Editions
 import Vandelix.Engine
 import Vandelix.Exercises
 import Vandelix.Foundation
@@ -11,7 +13,14 @@ Item {
     DBManager {}
     FirebaseHelper {}
     Session { assetLoader: assets }
-    AssetLoader { id: assets }
+    AssetLoader {
+        id: assets
+
+        dedKelinta: DedKelinta {}
+        staticEnvironment: StaticEnvironment {}
+        trees: Trees {}
+        lights: Lights {}
+    }
 
     Item {
         AbacusLogDebugger {}

@@ -193,8 +193,9 @@ void KelintaAnimator::OnFrame()
     const float share = std::min(GlideRate * Time::Delta(), 1.0f);
     const QVector3D position = Tween::Mix(Object().LocalPosition(), defaultPos, share);
     const QQuaternion rotation = Tween::Mix(Object().LocalRotation(), defaultRotation, share);
-    resetPosition = position.distanceToPoint(defaultPos) >= HomeDistance
-        || std::abs(QQuaternion::dotProduct(rotation, defaultRotation)) <= std::cos(qDegreesToRadians(HomeDegrees / 2));
+    resetPosition =
+        position.distanceToPoint(defaultPos) >= HomeDistance ||
+        std::abs(QQuaternion::dotProduct(rotation, defaultRotation)) <= std::cos(qDegreesToRadians(HomeDegrees / 2));
     Object().SetLocalPosition(resetPosition ? position : defaultPos);
     Object().SetLocalRotation(resetPosition ? rotation : defaultRotation);
 }

@@ -14,8 +14,8 @@ constexpr int MentalMode = 1;
 
 bool HasSettingsMenu(GameType type)
 {
-    return type == GameType::PlusMinus || type == GameType::Plus || type == GameType::Minus
-        || type == GameType::Multiply;
+    return type == GameType::PlusMinus || type == GameType::Plus || type == GameType::Minus ||
+           type == GameType::Multiply;
 }
 
 } // namespace
@@ -118,7 +118,8 @@ void GameSelectionItem::StartAnimation()
         Object().SetRotation(Tween::Mix(facing, spot.Rotation(), progress));
     };
     SetFlying(true);
-    _flight = Tween::To(this, FlightSeconds, fly).Ease(QEasingCurve::OutCubic).OnComplete({this, &GameSelectionItem::Land});
+    _flight =
+        Tween::To(this, FlightSeconds, fly).Ease(QEasingCurve::OutCubic).OnComplete({this, &GameSelectionItem::Land});
 }
 
 void GameSelectionItem::Land()

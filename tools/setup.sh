@@ -52,3 +52,34 @@ isolated() {
         "$@"
     fi
 }
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Starts a command, on this script's input, that is stopped when the script ends.
+BACKGROUND=()
+in_background() {
+    "$@" <&0 &
+    BACKGROUND+=($!)
+    trap 'kill "${BACKGROUND[@]}" 2>/dev/null || true' EXIT
+}
+
+# start_school BIN PROFILE: starts the stand-in school and points the profile's settings at it.
+start_school() {
+    local settings=$2/school/settings.json
+    mkdir -p "$2/school" "$2/config/Vandelix"
+    rm -f "$settings"
+    in_background "$1/standin-school" --data "$2/school" </dev/null
+    until [ -f "$settings" ]; do
+        kill -0 $! 2>/dev/null || fail "The stand-in school did not start."
+        sleep 0.05
+    done
+    cp "$settings" "$2/config/Vandelix/"
+}
+
+# in_profile PROFILE COMMAND...: runs an edition with all its files in that folder.
+in_profile() {
+    XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data XDG_CACHE_HOME=$1/cache "${@:2}"
+}

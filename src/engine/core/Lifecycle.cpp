@@ -33,7 +33,7 @@ template <class Hook>
 void Lifecycle::ForEach(Hook hook)
 {
     const auto& all = Components().all;
-    for (size_t i = 0; i < all.size(); ++i) { // NOLINT(modernize-loop-convert): hooks append to the list.
+    for (size_t i = 0; i < all.size(); ++i) { // Hooks may append to the list.
         if (Component* component = all[i])
             Guarded([&] { hook(*component); });
     }

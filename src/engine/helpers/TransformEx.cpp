@@ -1,5 +1,7 @@
 #include "engine/helpers/TransformEx.h"
 
+#include "engine/world/Camera.h"
+
 #include <QStringList>
 
 namespace TransformEx {
@@ -36,6 +38,13 @@ void ClampChildCount(const SceneObject& parent, int count)
 QVector3D GetOffset(const SceneObject& object)
 {
     return object.Parent().Position() - object.Position();
+}
+
+QVector3D GetWorldPositionOnPlane(const Camera& camera, QPointF screenPosition, float z)
+{
+    const Ray ray = camera.ScreenPointToRay(screenPosition);
+    const bool isParallel = qFuzzyIsNull(ray.direction.z());
+    return ray.origin + ray.direction * (isParallel ? 0 : (z - ray.origin.z()) / ray.direction.z());
 }
 
 QString GetPath(const SceneObject& object)

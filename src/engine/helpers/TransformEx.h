@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 
+class Camera;
+
 /// Helpers for containers and their children.
 namespace TransformEx {
 
@@ -13,6 +15,8 @@ void DestroyAllChildren(const SceneObject& parent, const QString& excludePattern
 void ClampChildCount(const SceneObject& parent, int count);
 /// From the object to its parent, in the world.
 QVector3D GetOffset(const SceneObject& object);
+/// Where the camera's ray through a point of the stage meets the upright plane at depth `z`.
+QVector3D GetWorldPositionOnPlane(const Camera& camera, QPointF screenPosition, float z);
 /// The names from the scene's root down to the object, joined by "/". Unnamed layout items are left out.
 QString GetPath(const SceneObject& object);
 

@@ -30,7 +30,7 @@ public:
 
     void Destroy(T* item)
     {
-        if (!item || std::ranges::find(_pool, item) != _pool.end())
+        if (!item || std::find(_pool.begin(), _pool.end(), item) != _pool.end())
             return;
         if (!_parent) {
             _parent = SceneObject::Create(name + "_pool");

@@ -95,8 +95,9 @@ TEST_F(LifecycleTest, WorkFromOtherThreadsRunsInOrderInTheNextFrame)
     }).join();
     ThreadHelper::InvokeInMainThread(note, "at once");
 
-    std::future<bool> failed = SceneObject::Create("Dispatcher").AddComponent<UMTDispatcher>()->EnqueueAsync(
-        [] { throw std::runtime_error("carried by the future"); });
+    std::future<bool> failed = SceneObject::Create("Dispatcher").AddComponent<UMTDispatcher>()->EnqueueAsync([] {
+        throw std::runtime_error("carried by the future");
+    });
     Frames::Step();
 
     EXPECT_THAT(Hooks(), ElementsAre("at once", "first", "second"));

@@ -1,6 +1,6 @@
+#include "ui/pool/ObjectPool.h"
 #include "engine/world/Collider.h"
 #include "tests/support/InlineScene.h"
-#include "ui/pool/ObjectPool.h"
 
 using ObjectPoolTest = InlineScene;
 

@@ -52,7 +52,7 @@ def school_sign():
     flag = group(capsule((0, 0.62, 0), (0, 0.84, 0), 0.012, WOOD_DARK, 5), prism([(0, 0.72), (0.2, 0.78), (0, 0.84)], 0.02, TEAL))
     house = prism([(-0.36, 0), (0.36, 0), (0.36, 0.4), (0, 0.63), (-0.36, 0.4)], 0.1, SUN, 0.015)
     door = prism(rounded_outline(0.18, 0.34, 0.085), 0.02, WOOD_DARK).at(0, 0.13, 0.06)
-    return group(group(house, window, clock, roof, flag, door).at(0, 0.16),
+    return group(group(group(house, window, clock, door).glow(0.85), roof, flag).at(0, 0.16),
                  prism(rounded_outline(1.14, 0.4, 0.12), 0.16, TEAL, 0.025),
                  prism(rounded_outline(1.04, 0.3, 0.08), 0, PAPER).at(0, 0, 0.085).glow())
 
@@ -64,7 +64,8 @@ def table():
     cup = group(lathe([(0, 0), (0.05, 0), (0.07, 0.12), (0.06, 0.12)], PAPER, 10), cylinder(0.062, 0.01, LEAF_PALE, sides=10).at(0, 0.11))
     return group(box(width, 0.08, depth, LACQUER, 0.03, 2, cell=0.12).at(0, height - 0.04),
                  box(width - 0.25, 0.08, depth - 0.15, WOOD_DARK).at(0, height - 0.12),
-                 [leg.at(width / 2 - 0.17, 0, z * (depth / 2 - 0.1)).both_sides() for z in (-1, 1)], cup.at(-0.68, height, 0.12))
+                 [leg.at(width / 2 - 0.17, 0, z * (depth / 2 - 0.1)).both_sides() for z in (-1, 1)], cup.at(-0.56, height, 0.2),
+                 teapot(TEAL).scale(0.8).turn(y=-30).at(-0.68, height, -0.05))
 
 
 def table_setting(parent):

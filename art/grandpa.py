@@ -81,12 +81,12 @@ def forearm(side):
     hand = group(ball(0.095, SKIN, 10).scale(0.72, 1, 1).at(0, -LIMB + 0.015), fingers,
                  capsule((0, -LIMB + 0.03, 0.04), (-0.02 * side, -LIMB - 0.01, 0.125), 0.031, SKIN, 6),
                  capsule((0, -0.16, 0), (0, -0.27, 0), 0.055, SKIN, 6))
-    return group(sleeve, hand)
+    return group(sleeve, hand.glow(0.7))
 
 
 def staff():
     """Its origin is where the hand holds it at the top grip."""
-    shaft = tube([(0, -0.98, 0), (0.015, -0.5, 0), (0, 0, 0), (-0.02, 0.45, 0), (0, 0.62, 0)], [0.028, 0.032, 0.035, 0.04, 0.05], WOOD_DARK, 7)
+    shaft = tube([(0, -0.98, 0), (0.015, -0.5, 0), (0, 0, 0), (-0.02, 0.45, 0), (0, 0.62, 0)], [0.03, 0.034, 0.037, 0.042, 0.05], mix(WOOD, SUN, 0.3), 7)
     return group(shaft, torus(0.05, 0.025, BERRY, 8, 5).at(0, 0.6), star(0.17).at(0, 0.78).glow(0.5),
                  tube([(-0.04, 0.6, 0.03), (-0.13, 0.52, 0.04), (-0.14, 0.38, 0.04)], [0.012, 0.016, 0.028], BERRY, 5))
 
@@ -109,14 +109,14 @@ def moods():
 
 
 def build_head(torso):
-    neck = part("Head", head().at(0, HEAD_CENTRE), at=(0, 0.7, 0.02), parent=torso, crease=80)
-    part("Beard", beard(), at=(0, HEAD_CENTRE - 0.28, 0.27), parent=neck, crease=80)
-    part("Eyes", open_eyes().at(0, -0.06), at=(0, HEAD_CENTRE + 0.06, 0), parent=neck)
-    part("Mouth", mouth(), at=(0, HEAD_CENTRE - 0.185, 0.425), parent=neck)
+    neck = part("Head", head().at(0, HEAD_CENTRE), at=(0, 0.7, 0.02), parent=torso, baked=True, crease=80)
+    part("Beard", beard(), at=(0, HEAD_CENTRE - 0.28, 0.27), parent=neck, baked=True, crease=80)
+    part("Eyes", open_eyes().at(0, -0.06), at=(0, HEAD_CENTRE + 0.06, 0), parent=neck, baked=True)
+    part("Mouth", mouth(), at=(0, HEAD_CENTRE - 0.185, 0.425), parent=neck, baked=True)
     for name, side in (("BrowL", 1), ("BrowR", -1)):
-        part(name, brow().scale(side, 1, 1), at=(0.16 * side, HEAD_CENTRE + 0.2, 0.345), parent=neck, crease=80)
+        part(name, brow().scale(side, 1, 1), at=(0.16 * side, HEAD_CENTRE + 0.2, 0.345), parent=neck, baked=True, crease=80)
     smile = on_face(tube(arc(0.062, 10, 170), 0.016, INK, 5), 0.16, 0.035, 0.008).both_sides().glow()
-    return [part("EyesShut", smile.at(0, -0.06, -0.38), at=(0, HEAD_CENTRE + 0.06, 0.38), parent=neck)]
+    return [part("EyesShut", smile.at(0, -0.06, -0.38), at=(0, HEAD_CENTRE + 0.06, 0.38), parent=neck, baked=True)]
 
 
 def build_arms(torso):
@@ -135,8 +135,12 @@ part("LegR", at=(-0.19, 0, 0), parent=body, like=part("LegL", leg(), at=(0.19, 0
 hidden = build_head(torso)
 left_hand, right_hand = build_arms(torso)
 rest_arms()
-solid = [node for node in root.children_recursive if node.data]
-bake(solid, reach=0.16, strength=0.55, rays=32)
+# His head stays nearly upright, so it carries its own light, which is brighter than the game's.
+face = [node for node in root.children_recursive if node.data and node.data.materials[0].name == "Baked"]
+limbs = [node for node in root.children_recursive if node.data and node not in face]
+portrait = Lighting((-0.35, 0.55, 0.75), (0.36, 0.34, 0.3), shadow_reach=0.001, above=(0.8, 0.79, 0.82), below=(0.62, 0.58, 0.6))
+bake(face, portrait, face + limbs, reach=0.12, strength=0.4, rays=32)
+bake(limbs, reach=0.12, strength=0.4, rays=32)
 
 part("MiddleGrip", at=(0, 0.35, 0), parent=right_hand)
 stick = part("Staff", staff(), parent=part("TopGrip", parent=right_hand))

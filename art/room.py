@@ -62,7 +62,7 @@ def moon_window():
     r = WINDOW_RADIUS
     frame = lathe([(r + 0.13, 0), (r + 0.12, 0.09), (r + 0.08, 0.12), (r - 0.01, 0.12), (r - 0.04, 0.08),
                    (r - 0.04, -0.15)], rgb("#C8553D"), sides).turn(x=90)
-    return group(Shape(points, faces, PLASTER), frame).at(*WINDOW)
+    return group(Shape(points, faces, PLASTER * 0.92).glow(0.8), frame).at(*WINDOW)
 
 
 def framing(left, right, posts):
@@ -111,11 +111,10 @@ def waves(width, height):
 
 def cabinet(width):
     """The long chest whose top is the game shelf. The names of the games go on the board under its edge."""
-    height, colours = SHELF[1], (PERSIMMON, SUN, TEAL, BERRY, SKY, LEAF)
-    drawer_width = (width - 0.2) / len(colours)
-    drawers = [group(box(drawer_width - 0.1, 0.42, 0.06, mix(colour, PAPER, 0.12), 0.025).without(BACK),
-                     ball(0.05, PAPER, 8).at(0, 0, 0.06)).at(drawer_width * (i - 2.5), 0.38, 0.92)
-               for i, colour in enumerate(colours)]
+    height, drawer_width = SHELF[1], (width - 0.2) / 4
+    pull = group(tube(arc(0.11, 180, 360), 0.016, INK, 5), ball(0.035, SUN, 7).at(0.11).both_sides()).at(0, 0.05, 0.05)
+    drawer = group(box(drawer_width - 0.1, 0.42, 0.06, mix(WOOD, PLASTER, 0.2), 0.025).without(BACK), pull)
+    drawers = [drawer.at(drawer_width * (i - 1.5), 0.38, 0.92) for i in range(4)]
     return group(box(width, height - 0.18, 0.9, WOOD, cell=0.3).without(BACK, (0, 1, 0)).at(0, height / 2, 0.45), drawers,
                  box(width + 0.2, 0.1, 1.05, mix(WOOD, PAPER, 0.25), 0.03, cell=0.35).without(BACK).at(0, height - 0.05, 0.5),
                  timber(width - 0.1, 0.36, 0.05, WOOD_DARK).at(0, height - 0.3, 0.92),
@@ -137,12 +136,6 @@ def ledge(*things):
     return group(box(1.25, 0.07, 0.36, WOOD, 0.02).at(0, -0.035, 0.18), bracket.both_sides(), group(*things).at(0, 0, 0.18))
 
 
-def teapot():
-    return group(ball(0.15, PERSIMMON, 10).scale(1, 0.85, 1).at(0, 0.125), ball(0.035, PAPER, 6).at(0, 0.27),
-                 tube([(0.11, 0.1, 0), (0.2, 0.14, 0), (0.24, 0.22, 0)], [0.04, 0.028, 0.02], PERSIMMON, 6),
-                 tube(arc(0.12, 0, 180), 0.014, WOOD_DARK, 5).scale(1, 1.4, 1).at(0, 0.22))
-
-
 def shelf_wall():
     """Built facing +Z about the middle of the shelf, then turned onto the right-hand wall."""
     books = [box(0.1, h, 0.24, colour, 0.012).at(-0.48 + 0.11 * i, h / 2)
@@ -152,7 +145,7 @@ def shelf_wall():
     wall = group(waves(7, LINTEL - SHELF[1]).at(0, SHELF[1]), plaster(7, SKIRTING, SHELF[1]), cabinet(6.1),
                  [paper_screen(1.55).at(3.5 + 1.55 * (i + 0.5)) for i in range(2)], paper_screen(1.9).at(-4.45),
                  framing(near, far, (-3.55, 3.55)), bunting(2.2).at(2.35, 3.62, 0.1).both_sides(),
-                 ledge(books, teapot().at(0.27)).at(-2.5, 2.55), ledge(bonsai().scale(0.85).at(0.27), pile.at(-0.32)).at(2.5, 2.55),
+                 ledge(books, teapot(PERSIMMON).at(0.27)).at(-2.5, 2.55), ledge(bonsai().scale(0.85).at(0.27), pile.at(-0.32)).at(2.5, 2.55),
                  bamboo(1.6, 5).at(4.0, 0, 0.6))
     return wall.turn(y=-90).at(RIGHT_WALL, 0, SHELF[2])
 
@@ -178,7 +171,12 @@ def mat(width, depth):
 
 
 def cushion(colour):
-    return group(ball(0.36, colour, 12).scale(1, 0.28, 1), ball(0.04, PAPER, 6).at(0, 0.095)).at(0, 0.09)
+    def stuffed(p):
+        return (p.x, p.y * (1.5 - 8 * max(p.x * p.x, p.z * p.z)), p.z)
+
+    tassel = ball(0.04, PAPER, 6).at(0.31, 0, 0.31)
+    return group(box(0.62, 0.13, 0.62, colour, 0.06, 2, cell=0.12).warp(stuffed),
+                 [tassel.turn(y=a) for a in range(0, 360, 90)]).at(0, 0.09)
 
 
 def furnishings():
@@ -191,7 +189,7 @@ def furnishings():
     pile = group([book(0.5 - 0.05 * i, 0.11, colour).turn(y=13 * (i % 2) - 8).at(0, 0.11 * i)
                   for i, colour in enumerate((PLUM, SUN, TEAL))])
     return group(mat(2.9, 2.1).at(GRANDPA[0] - 0.35, 0, -0.15), stool.at(*STOOL), group(blocks).at(2.05, 0, -0.5),
-                 cushion(SUN).at(0.35, 0, -0.35), cushion(TEAL).at(1.15, 0, -0.6), pile.at(-3.75, 0.03, -0.5))
+                 cushion(SUN).turn(y=25).at(0.25, 0, -0.4), cushion(TEAL).turn(y=-20).at(1.15, 0, -0.7), pile.at(-3.75, 0.03, -0.5))
 
 
 def lantern(colour):

@@ -104,3 +104,9 @@ def book(width, thickness, colour):
 
 def star(radius, colour=SUN):
     return prism(star_outline(radius, radius * 0.52), radius * 0.35, colour, radius * 0.1)
+
+
+def teapot(colour):
+    return group(ball(0.15, colour, 10).scale(1, 0.85, 1).at(0, 0.125), ball(0.035, PAPER, 6).at(0, 0.27),
+                 tube([(0.11, 0.1, 0), (0.2, 0.14, 0), (0.24, 0.22, 0)], [0.04, 0.028, 0.02], colour, 6),
+                 tube(arc(0.12, 0, 180), 0.014, WOOD_DARK, 5).scale(1, 1.4, 1).at(0, 0.22))

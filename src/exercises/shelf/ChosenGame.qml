@@ -10,8 +10,18 @@ Node {
         source: "GameProps"
         visible: false
 
-        Collider { center: Qt.vector3d(0, 0.4, 0); size: Qt.vector3d(1, 1.2, 0.8) }
+        Collider { center: Qt.vector3d(0, 0.35, 0); size: Qt.vector3d(1.2, 1.5, 0.8) }
         GameTypeIndicatorItem {}
+        // Says that the toy leads back to the shelf.
+        WorldPanel {
+            position: "0.42, 0.05, 0.3"
+            width: 44
+            height: 44
+            metres: 0.38
+
+            Rectangle { anchors.fill: parent; radius: 22; color: Theme.teal; border { color: Theme.paper; width: 3 } }
+            Icon { anchors.centerIn: parent; name: "back"; size: 24; color: Theme.paper }
+        }
     }
 
     GameTypeIndicator {

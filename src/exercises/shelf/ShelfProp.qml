@@ -10,11 +10,11 @@ GltfModel {
     required property int type
     property alias gameManager: item.gameManager
     readonly property alias item: item
+    property bool hovered
 
     objectName: part + "Prop"
     source: "GameProps"
     glow: hovered ? Qt.darker(Theme.ink, 1.2) : "black"
-    property bool hovered
 
     GameSelectionItem { id: item; type: prop.type }
     Collider {

@@ -77,9 +77,11 @@ def mouth():
 def forearm(side):
     sleeve = group(ball(0.125, ROBE, 10), lathe([(0, -0.17), (0.155, -0.2), (0.125, 0)], ROBE, 10),
                    torus(0.14, 0.028, TRIM, 10, 5).at(0, -0.195))
-    fingers = [capsule((0, -LIMB, z), (0, -LIMB - 0.115 + abs(z) * 0.4, z * 1.5), 0.03, SKIN, 6) for z in (-0.05, 0, 0.05)]
+    # The right hand is closed, for the staff.
+    fingers = [capsule((0, -LIMB, z), (0, -LIMB - 0.115 + abs(z) * 0.4, z * 1.5), 0.03, SKIN, 6) if side > 0 else
+               ball(0.042, SKIN, 7).scale(1.5, 1, 0.85).at(0, -LIMB - 0.06, z) for z in (-0.05, 0, 0.05)]
     hand = group(ball(0.095, SKIN, 10).scale(0.72, 1, 1).at(0, -LIMB + 0.015), fingers,
-                 capsule((0, -LIMB + 0.03, 0.04), (-0.02 * side, -LIMB - 0.01, 0.125), 0.031, SKIN, 6),
+                 capsule((0, -LIMB + 0.03, 0.04), (-0.02 * side, -LIMB - 0.01, 0.125 if side > 0 else 0.085), 0.031, SKIN, 6),
                  capsule((0, -0.16, 0), (0, -0.27, 0), 0.055, SKIN, 6))
     return group(sleeve, hand.glow(0.7))
 

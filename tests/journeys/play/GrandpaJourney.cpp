@@ -33,6 +33,13 @@ protected:
     int reports = 0;
 };
 
+TEST_F(Grandpa, HasEveryClipThatAReactionAsksFor)
+{
+    for (const char* clip : {"Wave", "Happy0", "Happy1", "Happy2", "Angry0", "Angry1", "Angry2", "Angry3", "Dance0",
+                             "Dance1", "Dance2", "EatSushi"})
+        EXPECT_GT(Session::I()->AnimationLengths[clip], 1) << clip;
+}
+
 TEST_F(Grandpa, ReactsInTurnAndReportsEachReactionOnce)
 {
     Ded().Dance(1, this);

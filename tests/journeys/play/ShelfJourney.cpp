@@ -58,6 +58,22 @@ TEST_F(Shelf, LeadsToTheMap)
     Screenshot("map");
 }
 
+TEST_F(RoomVisit, TheSchoolSignLetsInOnlyAPupilWhoIsNotPlaying)
+{
+    Enter();
+    LookFrom(SceneCameraPlace::PreGame);
+    const auto pressOpensSchool = [this] {
+        Click("SchoolSign");
+        return RunUntil([] { return Scenes::IsLoaded("KelintaSchool"); }, 1);
+    };
+    EXPECT_FALSE(pressOpensSchool());
+    Session::I()->SetToken("pupil");
+    Session::I()->IsBusyPlaying = true;
+    EXPECT_FALSE(pressOpensSchool());
+    Session::I()->PlayingStopped();
+    EXPECT_TRUE(pressOpensSchool());
+}
+
 class ShelfOnAScreen : public RoomVisit, public testing::WithParamInterface<QSize>
 {};
 

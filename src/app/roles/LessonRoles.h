@@ -1,0 +1,26 @@
+#pragma once
+
+// What the quit dialog and the pause button need of the lessons. Each is found through `Singleton` and may be absent.
+
+/// The lesson player.
+class ILessonPlayer
+{
+public:
+    virtual ~ILessonPlayer() = default;
+
+    virtual bool IsInLesson() const = 0;
+    /// Inside one of the lesson's steps.
+    virtual bool IsInState() const = 0;
+    virtual void EndLesson(bool success) = 0;
+    /// Pauses the lesson's audio when it plays, and resumes it otherwise.
+    virtual void ToggleAudioPause() = 0;
+};
+
+/// The manager of the lesson scene.
+class ILessonScene
+{
+public:
+    virtual ~ILessonScene() = default;
+
+    virtual void QuitApp() = 0;
+};

@@ -1,0 +1,61 @@
+#include "ui/overlays/UIOfflinePanel.h"
+
+#include "app/session/Session.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+
+void UIOfflinePanel::GoOfflinePanel(bool isActive)
+{
+    if (isActive && IsActive())
+        return;
+    SetActive(isActive);
+    Init(isActive);
+}
+
+void UIOfflinePanel::Init(bool isActive)
+{
+    exitBtn.SetActive(false);
+    if (auto* diagnostics = diagInternet(); diagnostics && isActive)
+        diagnostics->StartDiagnostic();
+}
+
+void UIOfflinePanel::StartTimer(float timeout)
+{
+    if (!std::exchange(isOffline, true))
+        Session::ShowMessage("no_connection");
+    _timeout = timeout;
+    timer = 0;
+    Refresh(0);
+}
+
+void UIOfflinePanel::Refresh(float val)
+{
+    progressBar->SetActive(true);
+    progressBar->SetFillAmount(val);
+}
+
+void UIOfflinePanel::ChangePingText(const QString& str)
+{
+    if (auto* diagnostics = diagInternet())
+        diagnostics->ChangePingText(str);
+}
+
+void UIOfflinePanel::OnExit()
+{
+    Session::Quit();
+}
+
+void UIOfflinePanel::OnFrame()
+{
+    timer = _timeout > 0 ? timer + Time::Delta() / _timeout : 1;
+    progressBar->SetFillAmount(std::min(timer, 1.0f));
+}
+
+void UIOfflinePanel::OnDisable()
+{
+    if (Application::IsQuitting())
+        return;
+    progressBar->SetActive(false);
+    if (std::exchange(isOffline, false))
+        Session::ShowMessage("connection_stable");
+}

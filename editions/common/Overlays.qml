@@ -1,6 +1,10 @@
 import QtQuick
-import Vandelix.Engine
+import Vandelix.Ui
 
-// What covers everything else: messages, the loading panel, the offline panel.
+// What covers everything else, in every edition. Later lines lie on top.
 Item {
+    LoadingPanel {}
+    OfflinePanel {}
+    ConfirmPanel {}
+    Popups {}
 }

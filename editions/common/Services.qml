@@ -12,6 +12,8 @@ Item {
     UserReportingScript_Ex {}
     DBManager {}
     FirebaseHelper {}
+    AppManager {}
+    SocialManager {}
     Session { assetLoader: assets }
     AssetLoader {
         id: assets

@@ -1,6 +1,28 @@
 import QtQuick
-import Vandelix.Engine
+import Vandelix.App
+import Vandelix.Exercises
+import Vandelix.Student
+import Vandelix.Ui
 
-// The pupil's panels, which lie over whichever scene is loaded.
+// The pupil's panels, which lie over whichever scene is loaded. Later lines lie on top. A panel starts hidden, and
+// the switcher knows it by the ShellPanel that it carries.
 Item {
+    UIPrimeController {}
+
+    // The way in.
+    GreetingsPanel {}
+    UserTypePanel {}
+    AuthorizationPanel {}
+
+    // The room and its games.
+    Item {
+        visible: false
+        ShellPanel { role: ShellPanel.Empty }
+    }
+    GameTypePanel {}
+
+    // Answer inputs, strips and menus.
+
+    // Windows.
+    FeedbackPanel { ShellPanel { role: ShellPanel.Feedback } }
 }

@@ -1,41 +1,10 @@
 #pragma once
 
 #include "app/roles/ISchoolRoom.h"
+#include "app/roles/ShellPanel.h"
 #include "engine/core/Singleton.h"
 #include "net/records/StatItem.h"
 #include "net/records/Statistic.h"
-
-/// The panels that the student shell holds. An edition may lack any of them.
-enum class PanelId {
-    Greetings,
-    UserType,
-    Authorization,
-    GameType,
-    Homework,
-    Map,
-    School,
-    GuessNumber,
-    Loading,
-    Kelinta,
-    KelintaGame,
-    KelintaMultiply,
-    OlympicGeneric,
-    KelintaSchoolStat,
-    KelintaStat,
-    KelintaNewStat,
-    OlympicLadder,
-    Numpad,
-    OlympicInput,
-    Keyboard,
-    Timer,
-    Profile,
-    ArCall,
-    Feedback,
-    Offline,
-    Lesson,
-    Empty,
-    Achievements,
-};
 
 /// The switcher between the student app's panels (`UIPrimeController`), as the folders below it see it.
 class IPanelSwitcher
@@ -44,15 +13,15 @@ public:
     virtual ~IPanelSwitcher() = default;
 
     /// The component of a panel, shown or hidden, as its own class or as one of its roles. Null when the edition has
-    /// no switcher or no such panel: `IPanelSwitcher::Find<UINumpadInput>(PanelId::Numpad)`.
+    /// no such panel: `IPanelSwitcher::Find<UINumpadInput>(PanelId::Numpad)`.
     template <class T>
     static T* Find(PanelId id)
     {
-        const auto* switcher = Singleton<IPanelSwitcher>::I();
-        return switcher ? switcher->GetPanel(id).template GetComponent<T>() : nullptr;
+        return GetPanel(id).GetComponent<T>();
     }
 
-    virtual SceneObject GetPanel(PanelId id) const = 0;
+    static SceneObject GetPanel(PanelId id) { return ShellPanel::Of(id); }
+
     /// Switches every panel but the timer.
     virtual void UpdateActiveAll(bool isActive) = 0;
 

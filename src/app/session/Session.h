@@ -238,6 +238,8 @@ public:
     void OnSettingsLoaded(const std::optional<SchoolSettingsResponse>& schoolLimit);
     void UpdateMaxTopicIds();
     void LoadMessage(const Callback<QString>& callback);
+    /// Mails the user's message to their school. `callback` gets nothing on success, or what went wrong.
+    void SendFeedback(const QString& email, const QString& message, const Callback<std::optional<QString>>& callback);
 
     // SessionExercises.cpp
 

@@ -4,6 +4,7 @@
 #include "app/roles/GameRoles.h"
 #include "app/roles/IPanelSwitcher.h"
 #include "app/scenes/GameHelper.h"
+#include "app/services/SocialManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/world/ModelAsset.h"
 #include "foundation/images/Colors.h"
@@ -33,6 +34,8 @@ void Session::LoadGame()
     else if (!IsGuest())
         apply(SchoolSettingsResponse{.topic = "53", .digits = "4"});
 
+    if (auto* social = SocialManager::I())
+        social->UpdateAvatar();
     if (panels)
         panels->ShowProfileName(UserName);
 }
@@ -68,6 +71,8 @@ void Session::OnGameSceneLoaded()
 void Session::OnMainSceneLoaded(bool goStandardGames)
 {
     GameHelper::ShowLoading(false);
+    if (auto* social = SocialManager::I())
+        social->UpdateAvatar();
     GameHelper::ResetTextLanguage();
 
     const bool isPupil = RoleId == DEFAULT_ROLE_ID && SettingsAvailable() && !IsGuest();

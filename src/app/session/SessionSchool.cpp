@@ -1,5 +1,7 @@
 #include "app/session/Session.h"
 
+#include "app/services/MailSender.h"
+#include "engine/platform/Settings.h"
 #include "app/roles/GameRoles.h"
 #include "app/roles/SessionRoles.h"
 #include "app/session/OldServer.h"
@@ -160,4 +162,11 @@ void Session::LoadMessage(const Callback<QString>& callback)
     AskOldServer(PUSH_MESSAGE_URL, UserForm(), [deliver](const QString& text) {
         deliver(JsonEx::ParseAs<PushMessage>(text).value_or(PushMessage()).text);
     });
+}
+
+void Session::SendFeedback(const QString& email, const QString& message, const Callback<std::optional<QString>>& callback)
+{
+    const bool hasSchool = !IsGuest() && !contactFranchizeEmail.isEmpty();
+    const QString recipient = hasSchool ? contactFranchizeEmail : Settings::Get().mailRecipient;
+    MailSender::AutoInstance()->Send(email, UserName, recipient, "Kelinta: " + UserName, message, callback);
 }

@@ -29,7 +29,7 @@ void StudentJourney::EnterAs(const Demo::Person& person)
 
 void StudentJourney::SignOut()
 {
-    Session::I()->LogOut();
+    Click("GameTypePanel/Quit");
     ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoading() && IsShown("UserTypePanel"); }));
 }
 

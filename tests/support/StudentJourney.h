@@ -15,7 +15,7 @@ public:
     // Both end in the room, with the camera at rest.
     void EnterAsGuest();
     void EnterAs(const Demo::Person& person);
-    /// Ends on the choice between pupil and guest.
+    /// By the button at the shelf. Ends on the choice between pupil and guest.
     void SignOut();
 
     void OpenUserChoice();

@@ -4,6 +4,7 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "app/roles/SessionRoles.h"
 #include "app/scenes/FirebaseHelper.h"
+#include "app/services/IOSCanOpenURL.h"
 #include "app/session/Session.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -178,7 +179,8 @@ void GameHelper::LaunchIOSApp()
 {
     const Settings& settings = Settings::Get();
     const auto* apps = Singleton<IInstalledApps>::I();
-    Platform::OpenUrl(apps && apps->CanLaunch(settings.arUrlScheme) ? settings.arUrlScheme : settings.arStorePage);
+    const bool canOpen = apps ? apps->CanLaunch(settings.arUrlScheme) : IOSCanOpenURL::CheckUrl(settings.arUrlScheme);
+    Platform::OpenUrl(canOpen ? settings.arUrlScheme : settings.arStorePage);
 }
 
 bool GameHelper::IsAppInstalled(const QString& bundleID)

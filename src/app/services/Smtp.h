@@ -31,7 +31,8 @@ struct Account
 
 inline const QString CanceledText = "Send canceled";
 
-/// Blocks until the server has taken the letter, using STARTTLS where it is offered. Gives what went wrong, if anything.
+/// Blocks until the server has taken the letter, using STARTTLS where it is offered. Gives what went wrong, if
+/// anything.
 std::optional<QString> Deliver(const Account& account, const Letter& letter, std::stop_token stop);
 
 } // namespace Smtp

@@ -1,9 +1,8 @@
 #include "app/session/Session.h"
 
-#include "app/services/MailSender.h"
-#include "engine/platform/Settings.h"
 #include "app/roles/GameRoles.h"
 #include "app/roles/SessionRoles.h"
+#include "app/services/MailSender.h"
 #include "app/session/OldServer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -164,7 +163,8 @@ void Session::LoadMessage(const Callback<QString>& callback)
     });
 }
 
-void Session::SendFeedback(const QString& email, const QString& message, const Callback<std::optional<QString>>& callback)
+void Session::SendFeedback(const QString& email, const QString& message,
+                           const Callback<std::optional<QString>>& callback)
 {
     const bool hasSchool = !IsGuest() && !contactFranchizeEmail.isEmpty();
     const QString recipient = hasSchool ? contactFranchizeEmail : Settings::Get().mailRecipient;

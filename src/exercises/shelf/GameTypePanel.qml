@@ -1,21 +1,23 @@
 import QtQuick
+import Vandelix.App
 import Vandelix.Engine
 import Vandelix.Exercises
+import Vandelix.Ui
 
 // Lies over the shelf.
 Item {
     objectName: "GameTypePanel"
     anchors.fill: parent
+    visible: false
 
+    ShellPanel { role: ShellPanel.GameType }
     UIGameTypePanel { id: panel; logo: heading }
 
-    Picture {
+    Logo {
         id: heading
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 110 }
         width: 510
-        height: 170
-        file: "2D/English/logo.png"
     }
     RoundButton {
         objectName: "Quit"

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/roles/PanelRoles.h"
 #include "engine/core/Component.h"
 
 /// What lies over the shelf, and over the bank: the logo and the way out.
-class UIGameTypePanel : public Component
+class UIGameTypePanel : public Component, public IGameTypePanel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -12,6 +13,7 @@ class UIGameTypePanel : public Component
 
 public:
     Q_INVOKABLE static void Leave();
+    void HideLogo() override { logo.SetActive(false); }
 
 protected:
     void OnDisable() override { logo.SetActive(true); }

@@ -10,7 +10,8 @@ namespace {
 const QString OldAppVersion = "old_app_version";
 constexpr float OldAppVersionSeconds = 5;
 
-void SetPlaceholder(const Field& field, const QString& key, const QColor& color = QColor::fromRgbF(0.196f, 0.196f, 0.196f, 0.5f))
+void SetPlaceholder(const Field& field, const QString& key,
+                    const QColor& color = QColor::fromRgbF(0.196f, 0.196f, 0.196f, 0.5f))
 {
     field.placeholder->SetKey(key);
     field.placeholder->SetColor(color);
@@ -71,7 +72,8 @@ void UIAuthorizationPanel::OnAuthResponse(const std::optional<std::vector<Profil
     Session::SaveLoginSettings(login->Text().trimmed(), password->Text().trimmed());
     ClearUserList();
     for (const Profile& profile : *profiles) {
-        const SceneObject entry = SceneObject::Instantiate(userTemplate, userListContent, {{"place", int(userList.size())}});
+        const SceneObject entry =
+            SceneObject::Instantiate(userTemplate, userListContent, {{"place", int(userList.size())}});
         entry.GetComponent<UIUserAuthToggle>()->Init(profile, {this, &UIAuthorizationPanel::OnToggleUser});
         userList.emplace_back(entry.GetComponent<Toggle>());
     }

@@ -22,12 +22,14 @@ constexpr float SchoolStatDelay = 0.1f;
 
 /// The panels that are switched together without a condition, in that order.
 constexpr std::array MainPanels{
-    PanelId::Greetings,      PanelId::UserType,    PanelId::Authorization,     PanelId::GameType,
-    PanelId::Homework, PanelId::Map,      PanelId::School,            PanelId::GuessNumber,
-    PanelId::Loading,        PanelId::Kelinta,     PanelId::KelintaGame,       PanelId::KelintaMultiply,
-    PanelId::OlympicGeneric, PanelId::KelintaStat, PanelId::KelintaSchoolStat, PanelId::KelintaNewStat,
-    PanelId::OlympicLadder,  PanelId::Feedback,    PanelId::Numpad,            PanelId::OlympicInput,
-    PanelId::Keyboard,       PanelId::Offline,
+    PanelId::Greetings,      PanelId::UserType,      PanelId::Authorization,
+    PanelId::GameType,       PanelId::Homework,      PanelId::Map,
+    PanelId::School,         PanelId::GuessNumber,   PanelId::Loading,
+    PanelId::Kelinta,        PanelId::KelintaGame,   PanelId::KelintaMultiply,
+    PanelId::OlympicGeneric, PanelId::KelintaStat,   PanelId::KelintaSchoolStat,
+    PanelId::KelintaNewStat, PanelId::OlympicLadder, PanelId::Feedback,
+    PanelId::Numpad,         PanelId::OlympicInput,  PanelId::Keyboard,
+    PanelId::Offline,
 };
 
 void Show(PanelId panel, bool isActive = true)

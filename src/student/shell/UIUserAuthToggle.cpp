@@ -16,20 +16,15 @@ enum Status { Deleted = -1, Active, Blocked, OnHold, OnHoliday, Archived, NotCon
 std::optional<QString> Refusal(int status)
 {
     switch (status) {
-    case Deleted:
-        return Lang::Text("UserDeletedString");
-    case Blocked:
-        return Lang::Text("UserBlockedString");
+    case Deleted: return Lang::Text("UserDeletedString");
+    case Blocked: return Lang::Text("UserBlockedString");
     case OnHold:
     case OnHoliday:
     case Archived:
         return Lang::Text("UserBlockedByStatus") + " <b>" + Lang::Text(QString("Status%1").arg(status)) + "</b>";
-    case NotConfirmed:
-        return Lang::Text("UserNotConfirmedString");
-    case Candidate:
-        return Lang::Text("UserCandidateString");
-    default:
-        return std::nullopt;
+    case NotConfirmed: return Lang::Text("UserNotConfirmedString");
+    case Candidate: return Lang::Text("UserCandidateString");
+    default: return std::nullopt;
     }
 }
 

@@ -8,7 +8,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    UIConfirmPanel { id: panel; messageText: message; yesButtonText: card.yesButton.caption; noButton: card.noButton }
+    UIConfirmPanel { id: panel; messageText: message; yesButton: card.yesButton; noButton: card.noButton }
 
     Backdrop {}
     QuestionCard {

@@ -15,7 +15,7 @@ void UIConfirmPanel::Init(Action yes, Action no, const QString& text, const QStr
     ++_questions;
     noButton.SetActive(text.isEmpty() || no);
     messageText->SetRichText(text.isEmpty() ? Lang::Text("ConfirmationQuestionText") : text);
-    yesButtonText->SetText(yesText.isEmpty() ? Lang::Text("YesButtonText") : yesText);
+    yesButton->SetText(yesText.isEmpty() ? Lang::Text("YesButtonText") : yesText);
     yesCallback = std::move(yes);
     noCallback = std::move(no);
 }

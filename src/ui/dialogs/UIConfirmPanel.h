@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "engine/widgets/Label.h"
+#include "engine/widgets/Button.h"
 
 /// The application's one yes/no dialog.
 class UIConfirmPanel : public Component, public Singleton<UIConfirmPanel>
@@ -9,7 +9,7 @@ class UIConfirmPanel : public Component, public Singleton<UIConfirmPanel>
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Label, messageText)
-    SCENE_REF(Label, yesButtonText)
+    SCENE_REF(Button, yesButton)
     SCENE_OBJECT(noButton)
 
 public:

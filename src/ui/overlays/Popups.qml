@@ -5,8 +5,6 @@ import Vandelix.Ui
 
 // The popup queue and its three looks: a passing note, a notice to be put away, and a question.
 Item {
-    id: popups
-
     objectName: "Popups"
     anchors.fill: parent
 
@@ -18,7 +16,7 @@ Item {
 
         canvasGroup: questionView
         message: questionText
-        texts: [questionCard.yesButton.caption, questionCard.noButton.caption]
+        buttons: [questionCard.yesButton, questionCard.noButton]
     }
 
     Card {

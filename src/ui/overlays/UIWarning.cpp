@@ -3,8 +3,8 @@
 void UIWarning::SetElement(const PopupItem& item)
 {
     popup = item;
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i]->SetText(item.buttons.value(qsizetype(i), texts[i]->Text()));
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->SetText(item.buttons.value(qsizetype(i), buttons[i]->Text()));
 }
 
 void UIWarning::Answer(size_t button) const

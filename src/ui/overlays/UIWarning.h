@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/popups/Popup.h"
-#include "engine/widgets/Label.h"
+#include "engine/widgets/Button.h"
 
 /// Shows the popup queue's messages, which are rich text.
 class UIWarning : public Popup
@@ -11,8 +11,8 @@ class UIWarning : public Popup
     SCENE_REF(Label, message)
     /// All that is seen of the message. It starts hidden.
     SCENE_OBJECT(canvasGroup)
-    /// The captions of the answer buttons.
-    SCENE_LIST(Label, texts)
+    /// Yes, then no.
+    SCENE_LIST(Button, buttons)
 
 public:
     void ChangeTransparency(float transparency) override { canvasGroup.SetOpacity(transparency); }

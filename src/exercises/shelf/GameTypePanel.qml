@@ -17,7 +17,7 @@ Item {
         id: heading
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 110 }
-        width: 510
+        width: 450
     }
     RoundButton {
         objectName: "Quit"

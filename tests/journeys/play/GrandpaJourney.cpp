@@ -1,5 +1,6 @@
 #include "abacus/character/KelintaAnimator.h"
 #include "abacus/character/TableManager.h"
+#include "app/roles/IPanelSwitcher.h"
 #include "engine/world/Animator.h"
 #include "engine/world/Renderer.h"
 #include "tests/journeys/play/RoomVisit.h"
@@ -12,6 +13,7 @@ protected:
     void SetUp() override
     {
         Enter();
+        Singleton<IPanelSwitcher>::I()->GoEmpty();
         LookFrom(SceneCameraPlace::PreGame);
     }
 

@@ -4,20 +4,16 @@
 #include "app/session/Session.h"
 #include "engine/scene/Scenes.h"
 #include "exercises/shelf/GameSelection.h"
-#include "tests/support/Journey.h"
+#include "tests/support/StudentJourney.h"
 
 /// A guest in the grandpa's study.
-class RoomVisit : public Journey
+class RoomVisit : public StudentJourney
 {
 protected:
     void Enter(QSize windowSize = {1280, 720})
     {
-        Start(Editions::Student(), windowSize);
-        ASSERT_TRUE(RunUntil([] { return Session::I()->bundlesLoaded && !Scenes::IsLoading(); }));
-        Session::I()->InitLoadingGamingScene(std::nullopt);
-        ASSERT_TRUE(WaitFor("DedKelinta"));
-        Run(1);
-        AwaitCamera();
+        Launch(Editions::Student(), windowSize);
+        EnterAsGuest();
     }
 
     void AwaitCamera()

@@ -8,12 +8,13 @@ using Shelf = RoomVisit;
 TEST_F(Shelf, APropFliesToTheIndicatorWhichLeadsBack)
 {
     Enter();
-    LookFrom(SceneCameraPlace::GameSelection);
     Screenshot("shelf");
     const SceneObject prop = Find("PlusProp");
     const QVector3D home = prop.Position();
 
     Click("OlympicProp");
+    EXPECT_TRUE(WaitForText(Said("olympic_unavailable"), 1));
+    Run(2.5);
     EXPECT_EQ(SceneCamera::Instance->CurrentCameraPlace, SceneCameraPlace::GameSelection);
     Click(prop);
     Run(0.5);
@@ -30,6 +31,22 @@ TEST_F(Shelf, APropFliesToTheIndicatorWhichLeadsBack)
     GameTypeIndicator::I()->ToggleTrigger(true);
     Click("Indicator");
     EXPECT_FALSE(IsShown("Indicator"));
+    EXPECT_EQ(SceneCamera::Instance->CurrentCameraPlace, SceneCameraPlace::GameSelection);
+}
+
+TEST_F(Shelf, OpensOnlyTheGamesOfAPupilsLastTopic)
+{
+    EnterAs(Demo::Beginner);
+    GameSelection::I()->GoStandardGames();
+    Run(1);
+    AwaitCamera();
+    Screenshot("shelf-beginner");
+    Click("MultiplyProp");
+    EXPECT_TRUE(WaitForText(Said("game_unavailable"), 1));
+    Run(2.5);
+    EXPECT_FALSE(IsShown("Indicator"));
+    Click("PlusMinusProp");
+    EXPECT_TRUE(WaitFor("Indicator", 2));
 }
 
 TEST_F(Shelf, HidingAPropInFlightLandsIt)
@@ -51,7 +68,6 @@ TEST_F(Shelf, HidingAPropInFlightLandsIt)
 TEST_F(Shelf, LeadsToTheMap)
 {
     Enter();
-    LookFrom(SceneCameraPlace::GameSelection);
     Click("MapProp");
     ASSERT_TRUE(WaitFor("Stop7"));
     Run(1);

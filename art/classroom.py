@@ -10,6 +10,7 @@ from kit import *
 WALL_Z, WIDTH, HEIGHT = -3.0, 15.0, 5.0
 BOARD, BOARD_SIZE = (-0.6, 2.05), (3.3, 1.6)
 DESK, DESK_TOP = (-0.6, 0.7), 0.66
+TEACHER = (2.15, -0.8)
 PLASTER, SLATE = mix(PAPER, SUN, 0.16), rgb("#24574D")
 DESK_WOOD = mix(WOOD, WOOD_DARK, 0.3)
 CHEERFUL = (PERSIMMON, SUN, LEAF, SKY, PLUM, BERRY, TEAL)
@@ -28,7 +29,12 @@ def floor():
     radii = (1.9, 1.76, 1.66, 1.4, 1.1, 0.8, 0.4, 0)
     colours = (TEAL, PAPER, *[mix(TEAL, PAPER, 0.25)] * 5)
     rug = [lathe([(outer, 0), (inner, 0)], colour, sides=48) for outer, inner, colour in zip(radii, radii[1:], colours)]
-    return group(planks, group(rug).scale(1.15, 1, 0.85).at(DESK[0], 0.012, DESK[1] - 0.1))
+    # The teacher moves, so his mat carries a soft shadow of its own.
+    mat = group(lathe([(0.85, 0), (0.77, 0)], BERRY, sides=32),
+                lathe([(0.77, 0), (0.58, 0), (0.3, 0), (0, 0)],
+                      lambda p: mix(WOOD_DARK, mix(SUN, PAPER, 0.5), p.length / 0.58), sides=32))
+    return group(planks, group(rug).scale(1.15, 1, 0.85).at(DESK[0], 0.003, DESK[1] - 0.1),
+                 mat.glow().at(TEACHER[0], 0.008, TEACHER[1]))
 
 
 def wall():

@@ -58,7 +58,7 @@ WorldView {
 
     GltfModel { source: "Classroom" }
     Node { id: slate; objectName: "Slate"; position: Qt.vector3d(-0.6, 2.05, -2.94) }
-    Node { id: teacherPlace; position: Qt.vector3d(2, 0, -0.6); eulerRotation.y: -16 }
+    Node { id: teacherPlace; position: Qt.vector3d(2.15, 0, -0.8); eulerRotation.y: -16 }
 
     Abacus {
         id: abacus

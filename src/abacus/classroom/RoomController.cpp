@@ -1,5 +1,6 @@
 #include "abacus/classroom/RoomController.h"
 
+#include "abacus/character/KelintaAnimator.h"
 #include "abacus/classroom/ClassroomRoles.h"
 #include "app/bundles/AssetLoader.h"
 #include "app/roles/IPanelSwitcher.h"
@@ -30,6 +31,8 @@ void RoomController::WelcomePupil()
 Routine RoomController::Greeting()
 {
     co_await EndOfFrame();
+    if (auto* teacher = KelintaAnimator::I(); teacher && Session::ShowAnimation())
+        teacher->Hello();
 }
 
 void RoomController::ServeLessons()

@@ -7,6 +7,7 @@
 #include "engine/world/Collider.h"
 #include "engine/world/ModelAsset.h"
 #include "engine/world/Physics.h"
+#include "engine/world/Renderer.h"
 #include "tests/support/InlineScene.h"
 
 using Json = nlohmann::json;
@@ -196,7 +197,7 @@ TEST_F(WorldTest, PanelItemsLieOnTheirPlaceInTheWorld)
                 Rectangle { anchors.fill: parent; Text { anchors.centerIn: parent; text: "12 + 30"; font.pixelSize: 70 } }
                 MouseArea { objectName: "Key"; x: 370; y: 10; width: 20; height: 20; onClicked: world.log += "x" } } }
         GltfModel { source: "Abacus"; x: 1.5; scale: Qt.vector3d(1.5, 1.5, 1.5) }
-        GltfModel { source: "Abacus"; part: "Bead"; y: -1.2; tint: "#E0495A"; scale: Qt.vector3d(4, 4, 4) }
+        GltfModel { name: "Bead"; source: "Abacus"; part: "Bead"; x: -1; y: 1.3; scale: Qt.vector3d(4, 4, 4) }
         Node { objectName: "Burst"; y: 1; ParticleSystem { playOnStart: true; destroyWhenDone: true; colors: ["gold"] } })");
     const SceneObject wall = scene.Find("Wall");
     const SceneObject key = wall.Find("Key");
@@ -206,7 +207,14 @@ TEST_F(WorldTest, PanelItemsLieOnTheirPlaceInTheWorld)
     Click(Pixel(scene.Find("Corner")));
     EXPECT_EQ(Log(), "xx");
     Frames::Run(0.3);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    Renderer(scene.Find("Bead")).SetPicture(picture);
     Screenshot("engine-world");
+    if (IsRendered()) {
+        const QColor bead = application.Window().grabWindow().pixelColor(Pixel(scene.Find("Bead")));
+        EXPECT_GT(bead.red(), bead.green() + 100);
+    }
 
     wall.SetLocalRotation(QQuaternion::fromEulerAngles(0, 180, 0));
     Click(Pixel(scene.Find("Corner")));

@@ -14,13 +14,3 @@ public:
     virtual void Init() = 0;
     virtual void SetAllowedNumbers(const QString& numbersStr, int capacity) = 0;
 };
-
-/// The manager of the lesson scene.
-class ILessonScene
-{
-public:
-    virtual ~ILessonScene() = default;
-
-    /// Signs out to the main scene and unloads the lesson scene.
-    virtual void UnloadScene() = 0;
-};

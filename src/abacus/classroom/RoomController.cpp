@@ -4,6 +4,7 @@
 #include "abacus/classroom/ClassroomRoles.h"
 #include "app/bundles/AssetLoader.h"
 #include "app/roles/IPanelSwitcher.h"
+#include "app/roles/LessonRoles.h"
 #include "app/scenes/GameHelper.h"
 #include "app/session/Session.h"
 #include "engine/world/Space.h"

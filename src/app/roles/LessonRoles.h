@@ -23,4 +23,6 @@ public:
     virtual ~ILessonScene() = default;
 
     virtual void QuitApp() = 0;
+    /// Signs out to the main scene and unloads the lesson scene.
+    virtual void UnloadScene() = 0;
 };

@@ -6,6 +6,7 @@ Patch {
     id: medallion
 
     property alias icon: glyph.name
+    property alias ink: glyph.color
 
     x: (parent.width - width) / 2
     y: -height / 2

@@ -14,8 +14,8 @@ namespace {
 
 constexpr long TimeLimitSeconds = 60;
 constexpr qsizetype BodyLineLength = 76;
-/// Few enough UTF-16 units for an encoded word to fit a header line.
-constexpr qsizetype WordLength = 12;
+/// Few enough bytes for an encoded word to fit a header's first line.
+constexpr qsizetype WordLength = 39;
 
 bool HasLineBreak(const QString& text)
 {
@@ -29,14 +29,15 @@ bool IsPlainAddress(const QString& address)
     return !address.isEmpty() && std::ranges::none_of(address, ends);
 }
 
-QByteArray EncodedWords(QStringView text)
+QByteArray EncodedWords(const QString& value)
 {
+    QByteArray text = value.toUtf8();
     QByteArrayList words;
     while (!text.isEmpty()) {
         qsizetype length = std::min(WordLength, text.size());
-        if (length < text.size() && text[length].isLowSurrogate())
+        while (length < text.size() && (text[length] & 0xC0) == 0x80) // Not in the middle of a letter.
             --length;
-        words.append("=?utf-8?B?" + text.first(length).toUtf8().toBase64() + "?=");
+        words.append("=?utf-8?B?" + text.first(length).toBase64() + "?=");
         text = text.sliced(length);
     }
     return words.join("\r\n ");

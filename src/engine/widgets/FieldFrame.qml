@@ -8,6 +8,7 @@ FieldBase {
     property int size: Theme.textBody
     property string icon
     property bool editing
+    property bool multiline
     property alias placeholderKey: hint.key
     property alias placeholderText: hint.text
     property int horizontalAlignment: Text.AlignLeft
@@ -40,7 +41,7 @@ FieldBase {
 
         x: field.leftPadding
         width: field.width - x - field.rightPadding
-        height: Math.min(field.height, Math.max(Theme.touch + 4, 1.6 * field.size))
+        height: field.multiline ? Math.min(field.height, Math.max(Theme.touch + 4, 1.6 * field.size)) : field.height
         visible: field.text === ""
         size: field.size
         color: Theme.faded(Theme.inkSoft, 0.75)

@@ -6,6 +6,7 @@ FieldFrame {
 
     editor: input
     editing: input.activeFocus
+    multiline: true
     implicitHeight: 180
 
     Flickable {

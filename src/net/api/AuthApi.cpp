@@ -18,9 +18,14 @@ QString AppName()
 
 Routine SignIn(ApiRequest request, Reply<std::vector<Profile>> callback)
 {
+    // A reply that comes after a sign-out must not leave its credentials to whoever is next.
+    bool abandoned = false;
+    const Lifetime waiting;
+    ApiHelper::OnCredentialsCleared().Subscribe(waiting, [&] { abandoned = true; });
+
     const ApiReply reply = co_await ApiHelper::SendRequest(request);
     AuthApi::unreachable = reply.outcome == ApiReply::Outcome::Unreachable;
-    if (!reply.WasDropped())
+    if (!reply.WasDropped() && !abandoned)
         callback(ApiHelper::ProcessResponse<std::vector<Profile>>(reply.text, "multiprofile"));
 }
 

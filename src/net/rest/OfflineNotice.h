@@ -17,6 +17,7 @@ public:
     void Withdraw();
     /// A server has answered, so the panel goes even while others wait for their next try.
     static void Hide();
+    static bool IsAnyRetrying() { return _claims > 0; }
 
 private:
     static inline int _claims = 0;

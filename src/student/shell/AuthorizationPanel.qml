@@ -31,7 +31,7 @@ Item {
         width: 620
         height: 380
         titleKey: "AuthorizationTitle"
-        accent: Theme.woodDark
+        accent: Theme.sun
         closable: false
 
         Field {
@@ -94,7 +94,7 @@ Item {
         height: Math.min(list.contentHeight + 92, 430)
         visible: false
         titleKey: "ChooseProfileText"
-        accent: Theme.woodDark
+        accent: Theme.sun
         onCloseClicked: panel.Init()
 
         ScrollArea { id: list; anchors { fill: parent; topMargin: 8; rightMargin: -14 } }
@@ -105,7 +105,7 @@ Item {
         key: "BackButtonText"
         icon: "back"
         size: 20
-        color: Theme.paper
+        color: Theme.paperShade
         onClicked: panel.OnQuitButton()
     }
 }

@@ -14,7 +14,7 @@ Item {
 
     Column {
         anchors { centerIn: parent; verticalCenterOffset: -10 }
-        spacing: 26
+        spacing: 30
 
         Logo { width: 660 }
         Picture {
@@ -22,7 +22,6 @@ Item {
             width: 345
             height: 262
             file: "start/abacus.svg"
-            rotation: -4
         }
         Button {
             objectName: "Start"
@@ -43,7 +42,7 @@ Item {
         key: "SchoolsButtonText"
         icon: "globe"
         size: 20
-        color: Theme.paper
+        color: Theme.paperShade
         onClicked: schools.Open()
     }
     Label {

@@ -26,7 +26,7 @@ ToggleBase {
         color: entry.sunk ? Theme.paperShade : Theme.white
         border { width: 3; color: entry.hovered ? entry.color : Theme.line }
 
-        Medallion { x: 12; y: 10; width: 63; icon: "user"; color: entry.color; border.width: 0 }
+        Medallion { x: 12; y: 10; width: 64; icon: "user"; color: entry.color; border.width: 0 }
         Label {
             id: name
 

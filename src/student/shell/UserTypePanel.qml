@@ -20,7 +20,7 @@ Item {
         height: parent.height
         radius: 26
 
-        Medallion { id: badge; y: 24; width: 116; color: Theme.paper; border.color: Qt.lighter(choice.color, 1.25) }
+        Medallion { id: badge; y: 24; width: 116; color: Theme.paper; ink: choice.color; border.color: Qt.lighter(choice.color, 1.25) }
         Label { id: title; x: 16; y: 148; width: parent.width - 32; height: 52; size: 38; color: Theme.white }
         Label { id: hint; x: 24; y: 202; width: parent.width - 48; height: 62; size: 20; color: Theme.white }
     }
@@ -36,7 +36,7 @@ Item {
         width: 760
         height: 380
         titleKey: "UserTypeTitle"
-        accent: Theme.woodDark
+        accent: Theme.sun
         closable: false
 
         Choice {
@@ -63,7 +63,7 @@ Item {
         key: "ExitButtonText"
         icon: "exit"
         size: 20
-        color: Theme.paper
+        color: Theme.paperShade
         onClicked: panel.OnQuitButton()
     }
 }

@@ -3,6 +3,7 @@
 #include "app/session/Session.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
+#include "net/rest/OfflineNotice.h"
 
 void UIOfflinePanel::GoOfflinePanel(bool isActive)
 {
@@ -56,6 +57,7 @@ void UIOfflinePanel::OnDisable()
     if (Application::IsQuitting())
         return;
     progressBar->SetActive(false);
-    if (std::exchange(isOffline, false))
+    // A change of panels also hides this one, and that is no news about the connection.
+    if (std::exchange(isOffline, false) && !Api::OfflineNotice::IsAnyRetrying())
         Session::ShowMessage("connection_stable");
 }

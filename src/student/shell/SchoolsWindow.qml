@@ -9,7 +9,7 @@ ModalWindow {
     cardWidth: 860
     cardHeight: 470
 
-    component Site: Button { width: 257; height: 80; icon: "flag"; color: Theme.sky }
+    component Site: Button { width: 257; height: 80; icon: "flag"; color: Theme.sun }
 
     UIAdPanel { id: sites }
 

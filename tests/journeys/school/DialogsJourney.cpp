@@ -66,7 +66,8 @@ TEST_F(Dialogs, TheConfirmationOffersNoOnlyWhereItMeansSomething)
     Click("ConfirmPanel/No");
     EXPECT_FALSE(IsShown("ConfirmPanel"));
 
-    const Action askAgain = Action::SelfContained([no = Note("no")] { UIPrimeController::GoConfirmPanel({}, no, "Really?"); });
+    const Action askAgain =
+        Action::SelfContained([no = Note("no")] { UIPrimeController::GoConfirmPanel({}, no, "Really?"); });
     UIPrimeController::GoConfirmPanel(askAgain);
     Click("ConfirmPanel/Yes");
     Click("ConfirmPanel/No");
@@ -82,7 +83,8 @@ TEST_F(Dialogs, AChangeOfPanelsClearsWhatLiesOverThem)
     UIPrimeController::GoConfirmPanel({});
     panels->GoUserTypePanel();
 
-    for (const char* panel : {"GreetingsPanel", "FeedbackPanel", "LoadingPanel", "OfflinePanel", "ConfirmPanel", "Note"})
+    for (const char* panel :
+         {"GreetingsPanel", "FeedbackPanel", "LoadingPanel", "OfflinePanel", "ConfirmPanel", "Note"})
         EXPECT_FALSE(IsShown(panel)) << panel;
     Click("UserTypePanel/Exit");
     EXPECT_TRUE(Application::IsQuitting());
@@ -135,7 +137,8 @@ TEST_F(Dialogs, PauseHoldsClockAndAudioButNotInsideAStep)
 
 TEST_F(Dialogs, AOneTimeHintReturnsOnlyAfterAReset)
 {
-    const SceneObject panel = Add(R"(Item { x: 460; y: 570; width: 360; Hint { key: "GuestButtonHint"; showOnce: true } })");
+    const SceneObject panel =
+        Add(R"(Item { x: 460; y: 570; width: 360; Hint { key: "GuestButtonHint"; showOnce: true } })");
     const auto showsOnReopening = [&] {
         panel.SetActive(false);
         panel.SetActive(true);

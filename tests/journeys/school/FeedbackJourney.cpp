@@ -59,7 +59,8 @@ protected:
 
     QByteArray ServerLine()
     {
-        while (!_server.canReadLine() && _server.waitForReadyRead()) {}
+        while (!_server.canReadLine() && _server.waitForReadyRead()) {
+        }
         return _server.readLine();
     }
 
@@ -87,12 +88,9 @@ TEST_F(Feedback, ArrivesAtARealMailServerOverTls)
     ASSERT_TRUE(WaitForText(Said("MessageSuccessfullySent")));
     EXPECT_TRUE(IsShown("FeedbackPanel") && !IsShown("LoadingPanel"));
     const Json expected{
-        {"from", "Леонід Мариненко <leo@school.test>"},
-        {"to", Json::array({"help@school.test"})},
-        {"subject", "Kelinta: Леонід Мариненко"},
-        {"body", letter.toStdString()},
-        {"login", Settings::Get().mailLogin.toStdString()},
-        {"password", Settings::Get().mailPassword.toStdString()},
+        {"from", "Леонід Мариненко <leo@school.test>"},     {"to", Json::array({"help@school.test"})},
+        {"subject", "Kelinta: Леонід Мариненко"},           {"body", letter.toStdString()},
+        {"login", Settings::Get().mailLogin.toStdString()}, {"password", Settings::Get().mailPassword.toStdString()},
     };
     EXPECT_EQ(Json::parse(ServerLine().toStdString()), expected);
 }

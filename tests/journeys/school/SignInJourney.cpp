@@ -1,9 +1,9 @@
 #include "app/AppSettings.h"
 #include "app/session/Session.h"
-#include "engine/platform/Settings.h"
-#include "engine/widgets/Picture.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "engine/widgets/Field.h"
+#include "engine/widgets/Picture.h"
 #include "foundation/log/LogHelper.h"
 #include "net/rest/ApiHelper.h"
 #include "student/shell/UIAuthorizationPanel.h"
@@ -178,7 +178,8 @@ TEST_F(SignIn, TheFormIsPrefilledAfterARestartAndNoSecretLiesInTheClear)
     Quit();
 
     QStringList searched;
-    for (QDirIterator files(Sandbox::Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(Sandbox::Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
         QFile file(files.next());
         if (file.fileName().startsWith(Sandbox::Path("school")) || !file.open(QIODevice::ReadOnly))
             continue;

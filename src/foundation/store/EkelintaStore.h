@@ -16,14 +16,16 @@ struct EkelintaStore
 
     void SetData(const Quillon::Student& student) { user_id = student.UserId(); }
 
-    /// Takes over what the lookup server's status command tells of the device.
+    /// Takes over what the lookup server's status command tells of the device. What it does not name is kept.
     template <class Status>
     requires requires(Status status) { status.lIP; }
     void SetData(const Status& status)
     {
         ip = status.lIP;
-        nameplate = status.nameplate;
-        number = status.number;
+        if (!status.nameplate.isEmpty())
+            nameplate = status.nameplate;
+        if (!status.number.isEmpty())
+            number = status.number;
     }
 
     int id = 0;

@@ -1,6 +1,7 @@
 import QtQuick
 import Vandelix.App
 import Vandelix.Exercises
+import Vandelix.Lessons
 import Vandelix.Student
 import Vandelix.Ui
 
@@ -24,5 +25,6 @@ Item {
     // Answer inputs, strips and menus.
 
     // Windows.
+    LessonPanel {}
     FeedbackPanel { ShellPanel { role: ShellPanel.Feedback } }
 }

@@ -1,7 +1,7 @@
 #include "device/protocol/RequestData.h"
 
 #include "foundation/prefs/PlayerPrefs.h"
-#include "tests/device/Frames.h"
+#include "tests/device/Bytes.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "device/games/TaskGame.h"
 #include "device/protocol/MiniBinaryParser.h"
-#include "tests/device/Frames.h"
+#include "tests/device/Bytes.h"
 
 #include <gmock/gmock.h>
 

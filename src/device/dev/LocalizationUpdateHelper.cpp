@@ -13,5 +13,5 @@ void LocalizationUpdateHelper::UpdateLang() const
 {
     Session::InitLang();
     Session::ChangeLanguage(language);
-    GameHelper::UpdateTextLanguage();
+    GameHelper::ResetTextLanguage();
 }

@@ -1,5 +1,7 @@
 #include "device/discovery/EKScanner.h"
 
+
+#include "app/session/Session.h"
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
 #include "device/discovery/UtilsApi.h"
@@ -8,8 +10,6 @@
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Edition.h"
-#include "foundation/ICurrentUser.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/text/Numbers.h"
 #include "net/testing/TestHelper.h"
@@ -38,7 +38,7 @@ void EKScanner::OnFrame()
 
 bool EKScanner::IsWanted() const
 {
-    const auto* user = Singleton<ICurrentUser>::I();
+    const auto* user = Session::I();
     return !user || !user->IsGuest() || (noWaitUser && TestHelper::IsTestMode());
 }
 
@@ -46,7 +46,7 @@ void EKScanner::ScanAll()
 {
     if (!I() || !EKManager::I() || !EKConfig::EKelintaOn())
         return;
-    if (Edition::Current().switches.IS_TEACHER_APP) {
+    if (Session::IS_TEACHER_APP()) {
         for (const auto& device : EKelintasDB::GetEkelintas())
             I()->LookFor(*device);
     } else if (const auto device = EKConfig::LastConfig()) {
@@ -88,5 +88,5 @@ void EKScanner::OnEkelintaFound(const std::optional<ServerStatusCommand>& found)
 
 bool EKScanner::ScanMode()
 {
-    return Edition::Current().switches.IS_SCHOOL_APP;
+    return Session::IS_SCHOOL_APP();
 }

@@ -10,6 +10,7 @@ ButtonBase {
     property alias size: label.size
     property real radius: Theme.radius
     property real iconSize: Math.round(size * 1.25)
+    property real iconRotation: 0
     property real padding: Math.min(22, height / 3)
     property color selectedColor: Theme.sun
     readonly property real depth: Math.min(6, height / 10)
@@ -50,6 +51,7 @@ ButtonBase {
                 anchors.verticalCenter: parent.verticalCenter
                 name: button.icon
                 size: button.iconSize
+                rotation: button.iconRotation
                 color: button.ink
             }
             Label {

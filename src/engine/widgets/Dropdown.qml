@@ -6,6 +6,8 @@ DropdownBase {
 
     property int size: Theme.textBody
     property real rowHeight: 56
+    // An icon's name for each option that has one.
+    property var icons: []
 
     implicitWidth: 280
     implicitHeight: Theme.touch + 4
@@ -22,10 +24,18 @@ DropdownBase {
             border { width: 3; color: dropdown.expanded ? Theme.sky : Theme.line }
         }
         Label {
-            anchors { fill: parent; margins: 4; leftMargin: 18; rightMargin: 44 }
+            anchors { fill: parent; margins: 4; leftMargin: 18; rightMargin: chosenIcon.name ? 84 : 44 }
             text: dropdown.text
             size: dropdown.size
             horizontalAlignment: Text.AlignLeft
+        }
+        Icon {
+            id: chosenIcon
+
+            anchors { right: parent.right; rightMargin: 50; verticalCenter: parent.verticalCenter }
+            name: dropdown.icons[dropdown.value] ?? ""
+            size: 28
+            color: Theme.leaf
         }
         Icon {
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
@@ -88,8 +98,16 @@ DropdownBase {
                                 radius: 12
                                 color: option.index === dropdown.value ? Theme.sun : Theme.paper
                             }
+                            Icon {
+                                id: optionIcon
+
+                                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                                name: dropdown.icons[option.index] ?? ""
+                                size: 28
+                                color: option.index === dropdown.value ? Theme.ink : Theme.leaf
+                            }
                             Label {
-                                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                                anchors { fill: parent; leftMargin: 10; rightMargin: optionIcon.name ? 50 : 10 }
                                 text: option.modelData
                                 size: dropdown.size
                                 horizontalAlignment: Text.AlignLeft

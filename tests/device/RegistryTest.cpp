@@ -1,0 +1,116 @@
+#include "device/discovery/LocalScanner.h"
+#include "device/discovery/WifiEx.h"
+#include "device/registry/EKConfig.h"
+#include "device/registry/EKelintasDB.h"
+#include "device/registry/StringArrayPrefs.h"
+#include "engine/core/PendingWork.h"
+#include "engine/platform/Platform.h"
+#include "foundation/prefs/PlayerPrefs.h"
+#include "foundation/store/QuorApp.h"
+#include "net/events/ServerCommand.h"
+#include "tests/support/Frames.h"
+
+#include <gmock/gmock.h>
+
+class Registry : public testing::Test
+{
+protected:
+    Registry()
+    {
+        QuorApp::Init();
+        Finish();
+    }
+    ~Registry() override { QuorApp::Close(); }
+
+    static void Finish()
+    {
+        do {
+            QCoreApplication::processEvents();
+            Frames::Step();
+        } while (PendingWork::Count() > 0);
+    }
+
+    /// What the file holds, as "mac number nameplate ip user".
+    static std::vector<std::string> Stored()
+    {
+        std::vector<std::string> texts;
+        QuorApp::db().Load<EkelintaStore>([&](const auto& rows) {
+            for (const auto& row : rows) {
+                const QStringList fields{row->mac, row->number, row->nameplate, row->ip, QString::number(row->user_id)};
+                texts.push_back(fields.join(' ').simplified().toStdString());
+            }
+        });
+        Finish();
+        return texts;
+    }
+};
+
+TEST_F(Registry, SavingAgainKeepsWhatIsNotGiven)
+{
+    EKelintasDB::AddOrUpdateEKelinta("A", {.number = "12", .lIP = "10.0.0.1", .nameplate = "Fox"});
+    EKelintasDB::SaveNewEA("A", {}, "10.0.0.2");
+    EXPECT_THAT(Stored(), testing::ElementsAre("A 12 Fox 10.0.0.2 0"));
+}
+
+TEST_F(Registry, DeletingRemovesEveryRowOfTheMac)
+{
+    for (const char* mac : {"A", "B", "A"})
+        QuorApp::db().Insert(EKelintasDB::ekelintas.emplace_back(new EkelintaStore{.mac = mac}));
+    EKelintasDB::DeleteEKelinta("A");
+    EXPECT_THAT(Stored(), testing::ElementsAre("B 0"));
+}
+
+TEST_F(Registry, AStudentHasOneDevice)
+{
+    Quillon::Student student;
+    student.id = 7;
+    for (const char* mac : {"A", "B"}) {
+        EKelintasDB::SaveNewEA(mac, {}, {});
+        EKelintasDB::AssignToStudent(student, mac);
+    }
+    EXPECT_THAT(Stored(), testing::ElementsAre("A 0", "B 7"));
+}
+
+TEST_F(Registry, TheOldListIsMovedOnce)
+{
+    // The marker 3 and the lengths 13, 3 and 4.
+    const QString oldList = "Aw0DBA==|A:12:10.0.0.1B::C:5:";
+    PlayerPrefs::SetString("EaConfigs", oldList);
+    EKelintasDB::MigrateFromPlayerPrefs();
+    EXPECT_THAT(Stored(), testing::ElementsAre("A 12 10.0.0.1 0", "B 0", "C 5 0"));
+    EXPECT_EQ(EKConfig::LastMAC(), "A");
+    EXPECT_FALSE(PlayerPrefs::HasKey("EaConfigs"));
+
+    EKelintasDB::DeleteAllEKelintas();
+    PlayerPrefs::SetString("EaConfigs", oldList);
+    EKelintasDB::MigrateFromPlayerPrefs();
+    EXPECT_TRUE(Stored().empty());
+}
+
+TEST(StringArrayPrefs, ADamagedListReadsAsEmpty)
+{
+    for (const char* stored : {"", "Aw|A", "AgE=|A", "AwU=|A"}) {
+        PlayerPrefs::SetString("List", stored);
+        EXPECT_TRUE(StringArrayPrefs::Get("List").isEmpty()) << stored;
+    }
+    ASSERT_TRUE(StringArrayPrefs::Set("List", {"a|b", "", "c"}));
+    EXPECT_FALSE(StringArrayPrefs::Set("List", {QString(256, 'x')}));
+    EXPECT_EQ(StringArrayPrefs::Get("List"), QStringList({"a|b", "", "c"}));
+}
+
+TEST(LocalScanner, CandidatesAreTheHostsOfEachOwnNetwork)
+{
+    const QStringList hosts =
+        LocalScanner::CreateLocalRanges({"10.0.0.7", "", "fe80::1", "10.0.1.9", "10.0.0.8"}, 1, 255, {"10.0.0.1"});
+    EXPECT_EQ(hosts.size(), 254 + 255);
+    EXPECT_EQ(hosts.first(), "10.0.0.2");
+    EXPECT_EQ(hosts.last(), "10.0.1.255");
+
+    Platform::Override().kind = Platform::Kind::IOS;
+    const QStringList hotspot = LocalScanner::CreateLocalRanges({}, 1, 255, {});
+    EXPECT_EQ(hotspot.size(), 14);
+    EXPECT_EQ(hotspot.first(), "172.20.10.2");
+
+    EXPECT_FALSE(WifiEx::CanScanFrom({"192.168.77.100"}));
+    EXPECT_TRUE(WifiEx::CanScanFrom({"192.168.77.100", "10.0.0.7"}));
+}

@@ -1,0 +1,137 @@
+#include "device/EKManager.h"
+#include "device/discovery/LocalScanManager.h"
+#include "device/registry/EKConfig.h"
+#include "device/registry/EKelintasDB.h"
+#include "device/ui/EKButton.h"
+#include "engine/widgets/Dropdown.h"
+#include "tests/support/DeviceJourney.h"
+
+using Standin::Wire::Command;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Picker : public DeviceJourney
+{
+protected:
+    void OpenPicker()
+    {
+        EKButton::ShowSettings();
+        ASSERT_TRUE(WaitFor("AbacusPicker"));
+    }
+
+    void Pick(const QString& option)
+    {
+        Click("AbacusPicker/Devices");
+        Click("DropdownList/" + option);
+    }
+
+    static QStringList Options() { return Find<Dropdown>("AbacusPicker/Devices")->Options(); }
+};
+
+TEST_F(Picker, AFoundDeviceIsPickedConnectedAndReleased)
+{
+    auto& mine = AddAbacus();
+    auto& other = AddAbacus();
+    AddAbacus().SetFault(Standin::AbacusFault::Taken);
+    EnterAs(Demo::Beginner);
+
+    OpenPicker();
+    EXPECT_EQ(TextOf("AbacusPicker/Header"), "Abacus: Not selected");
+    ASSERT_TRUE(RunUntil([] { return Options().size() == 3; }));
+    Run(1);
+    EXPECT_THAT(Options(), UnorderedElementsAre("Not selected", mine.Mac(), other.Mac()));
+    Click("AbacusPicker/Devices");
+    Screenshot("picker-list");
+    Click("DropdownList/" + mine.Mac());
+    EXPECT_EQ(mine.OpenConnections(), 0) << "nothing connects while the switch is off";
+
+    Click("AbacusPicker/Power");
+    ASSERT_TRUE(RunUntil([&] { return IsReady(mine); }, 5));
+    EXPECT_EQ(TextOf("AbacusPicker/Header"), "Abacus: (" + mine.Mac() + ')');
+    EXPECT_TRUE(Shows(Said("AbacusConnected")));
+    Screenshot("picker-connected");
+    Run(4);
+    EXPECT_FALSE(IsShown("DevicePopup"));
+
+    Pick(other.Mac());
+    ASSERT_TRUE(RunUntil([&] { return IsReady(other) && mine.OpenConnections() == 0; }, 5));
+    EXPECT_EQ(mine.CountOf(Command::Unassign), 1);
+
+    Click("AbacusPicker/Power");
+    EXPECT_EQ(other.CountOf(Command::Unassign), 1);
+    Click("AbacusPicker/Remove");
+    EXPECT_FALSE(EKelintasDB::GetEkelinta(other.Mac()));
+    EXPECT_THAT(Options(), ElementsAre("Not selected", mine.Mac()));
+    Click("AbacusPicker/Close");
+    EXPECT_FALSE(IsShown("LessonMenu"));
+}
+
+TEST_F(Picker, AfterARestartTheSavedAddressIsTriedFirstAndSigningOutUnassigns)
+{
+    constexpr int LateInTheScan = 60;
+    InEarlierRun([&] {
+        auto& abacus = AddAbacus(LateInTheScan);
+        EnterAs(Demo::Beginner);
+        OpenPicker();
+        Click("AbacusPicker/Power");
+        ASSERT_TRUE(RunUntil([&] { return IsReady(abacus); }, 120)) << "a single device is chosen by itself";
+    });
+
+    auto& abacus = AddAbacus(LateInTheScan);
+    Launch();
+    Run(15);
+    EXPECT_EQ(abacus.ConnectionCount(), 0) << "nobody is signed in yet";
+    EnterAs(Demo::Beginner);
+    ASSERT_TRUE(RunUntil([&] { return IsReady(abacus); }, 3));
+    EXPECT_EQ(abacus.ConnectionCount(), 1) << "the link takes over the probe's socket";
+
+    SignOut();
+    EXPECT_EQ(abacus.CountOf(Command::Unassign), 1);
+    EXPECT_EQ(abacus.OpenConnections(), 0);
+    EXPECT_FALSE(LocalScanManager::ScanActive());
+}
+
+TEST_F(Picker, OldFirmwareGetsItsPopupWhichOpensThePicker)
+{
+    auto& abacus = AddAbacus();
+    abacus.SetFault(Standin::AbacusFault::OldFirmware);
+    EnterAs(Demo::Beginner);
+    OpenPicker();
+    Click("AbacusPicker/Power");
+    Click("AbacusPicker/Close");
+
+    ASSERT_TRUE(WaitForText(Said("AbacusNeedUpdate")));
+    Run(5);
+    EXPECT_TRUE(Shows("Current version: 3.100"));
+    EXPECT_FALSE(EKConfig::EKelintaOn());
+    EXPECT_EQ(abacus.OpenConnections(), 0);
+    Screenshot("old-firmware");
+    Click("DevicePopup");
+    EXPECT_TRUE(WaitFor("AbacusPicker"));
+}
+
+using Monitor = DeviceJourney;
+
+TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
+{
+    auto& abacus = AddAbacus();
+    Start(Editions::Workbench());
+    Click("Vandelix");
+    ASSERT_TRUE(WaitFor("GreetingsPanel"));
+    UseAbacus(abacus);
+    Run(12);
+
+    Click("MonitorSummary");
+    EXPECT_EQ(TextOf("MonitorSummary"), "1/1");
+    EXPECT_TRUE(Shows("v3.114\n" + abacus.Mac() + "\n127.77.0.3"));
+    EXPECT_THAT(ShownTexts("MonitorRow"), testing::IsSupersetOf<QString>({"0x00", "0x10"}));
+    Screenshot("monitor");
+    Click("MonitorRow");
+    EXPECT_TRUE(WaitForText("SERVER_COMMAND_STATUS_REQUEST"));
+    Screenshot("monitor-log");
+
+    abacus.PowerOff();
+    Run(1);
+    EXPECT_EQ(TextOf("MonitorSummary"), "0/0");
+    EXPECT_FALSE(Find("MonitorRow"));
+}

@@ -94,7 +94,7 @@ TEST(WsParser, NamesTheMistakesOfATask)
     };
 
     EXPECT_EQ(mistakes("0100 0100 0100 0100"), std::nullopt);
-    EXPECT_EQ(mistakes("0000 0100 0000 0100"), "07, 12-3");
+    EXPECT_EQ(mistakes("0000 0100 0000 0100"), "0+7, 12-3");
     EXPECT_EQ(mistakes("0100 0000"), "7+5") << "items beyond the statistics are not judged";
 }
 

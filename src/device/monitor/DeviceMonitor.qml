@@ -49,17 +49,15 @@ Item {
             spacing: 8
 
             Button {
-                id: summaryButton
-
                 objectName: "MonitorSummary"
                 width: 120
                 height: 56
-                icon: "abacus"
-                size: 18
                 color: summary.color
                 onClicked: summary.OnClick()
 
-                EKIndicator { id: summary; indicatorText: summaryButton.caption }
+                EKIndicator { id: summary; indicatorText: count }
+                Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; name: "abacus"; size: 26; color: Theme.white }
+                Label { id: count; anchors { fill: parent; leftMargin: 44; rightMargin: 8 } size: 18; color: Theme.white }
             }
             Row { id: icons; spacing: 8 }
         }

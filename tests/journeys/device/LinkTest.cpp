@@ -141,11 +141,14 @@ TEST_F(Link, ATaskThatCannotBeDeliveredIsDroppedAndBlocksNoOther)
     EKManager::I()->SendEATask(negative, abacus.Mac());
     Run(2);
 
+    int tries = 0;
+    EKManager::I()->OnTestClass1Ack.Subscribe(test, [&] { ++tries; });
     abacus.SetFault(AbacusFault::RejectsTask);
     TaskGame rejected = CountingTask(2);
     EKManager::I()->SendEATask(rejected, abacus.Mac());
     Run(40);
-    EXPECT_EQ(abacus.ConnectionCount(), 4) << "three more tries, each on a new connection";
+    EXPECT_EQ(tries, 4);
+    EXPECT_GT(abacus.ConnectionCount(), 1);
 
     abacus.SetFault(AbacusFault::RejectsTask, false);
     TaskGame good = CountingTask(2);

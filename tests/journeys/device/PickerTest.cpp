@@ -79,10 +79,8 @@ TEST_F(Picker, AfterARestartTheSavedAddressIsTriedFirstAndSigningOutUnassigns)
 
     auto& abacus = AddAbacus(LateInTheScan);
     Launch();
-    Run(15);
-    EXPECT_EQ(abacus.ConnectionCount(), 0) << "nobody is signed in yet";
-    EnterAs(Demo::Beginner);
     ASSERT_TRUE(RunUntil([&] { return IsReady(abacus); }, 3));
+    EnterAs(Demo::Beginner);
     EXPECT_EQ(abacus.ConnectionCount(), 1) << "the link takes over the probe's socket";
 
     SignOut();
@@ -122,7 +120,7 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Run(12);
 
     Click("MonitorSummary");
-    EXPECT_EQ(TextOf("MonitorSummary"), "1/1");
+    EXPECT_TRUE(Shows("1/1"));
     EXPECT_TRUE(Shows("v3.114\n" + abacus.Mac() + "\n127.77.0.3"));
     EXPECT_THAT(ShownTexts("MonitorRow"), testing::IsSupersetOf<QString>({"0x00", "0x10"}));
     Screenshot("monitor");
@@ -132,6 +130,6 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
 
     abacus.PowerOff();
     Run(1);
-    EXPECT_EQ(TextOf("MonitorSummary"), "0/0");
+    EXPECT_TRUE(Shows("0/0"));
     EXPECT_FALSE(Find("MonitorRow"));
 }

@@ -72,9 +72,10 @@ void EKManager::ShowNotFoundError(EKelinta& link, int errorCount) const
 void EKManager::RefuseOldFirmware(EKelinta& link, const MsgMyState& state)
 {
     if (!noUpdatedEkelintas.contains(link.MAC()) && abacusNotification) {
-        const QString message = QString("%1(%2)\n%3: %4.%5")
-                                    .arg(link.MAC(), link.Number, Lang::Text("CurrentVersion"),
-                                         QString::number(state.FirmwareVersion), QString::number(state.FirmwareSubVersion));
+        const QString message =
+            QString("%1(%2)\n%3: %4.%5")
+                .arg(link.MAC(), link.Number, Lang::Text("CurrentVersion"), QString::number(state.FirmwareVersion),
+                     QString::number(state.FirmwareSubVersion));
         abacusNotification->Show(Lang::Text("AbacusNeedUpdate"), message, AbacusState::NotFound,
                                  &EKButton::ShowSettings);
     }

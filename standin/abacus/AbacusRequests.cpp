@@ -69,6 +69,8 @@ void Abacus::ReceiveCommand(QWebSocket* peer, Reader frame)
         SendTo(peer, Reply::NetworkName, NetworkNamePayload());
     else if (_isInSetup && command == Command::Reset && frame.Take<quint8>() == JoinNetwork)
         Restart();
+    else if (command == Command::PowerOff && !IsAssigned()) // the application lets go of it first
+        PowerOff();
     else if (peer == _master)
         ReceiveMasterCommand(command);
     else

@@ -33,10 +33,8 @@ TaskGame TaskOf(bool inMind)
 TEST(StepLists, ALessonHasStepsOnlyWhereTheStudentAnswers)
 {
     using enum LessonExercise::Kind;
-    const auto [steps, firstSteps] = StepLists::FromLesson({{None, {"+1"}},
-                                                            {Abacus, {"+3", "4:900"}, 5.9f},
-                                                            {Mind, {"+2", "-1"}, 70.2f},
-                                                            {Abacus, {"3", "+4"}, 1, true}});
+    const auto [steps, firstSteps] = StepLists::FromLesson(
+        {{None, {"+1"}}, {Abacus, {"+3", "4:900"}, 5.9f}, {Mind, {"+2", "-1"}, 70.2f}, {Abacus, {"3", "+4"}, 1, true}});
 
     EXPECT_THAT(Targets(steps), ElementsAre(0, 3, 7, 0, 1, 3, 7));
     EXPECT_THAT(Each(steps, &GameStep::inLessonIndex), ElementsAre(-1, 0, 1, -1, 0, -1, 0));

@@ -57,7 +57,8 @@ TEST(WsParser, OnlyAStepStatusHasStepFields)
     EXPECT_EQ(step.btnCount, 2);
     EXPECT_EQ(step.matchTime, 0x0102030405060708U);
 
-    const auto plain = WsParser::Parse<MsgStatusResponse>(Sealed("D410" + StatusHead + "DDCCBBAA 03 43 0807060504030201"));
+    const auto plain =
+        WsParser::Parse<MsgStatusResponse>(Sealed("D410" + StatusHead + "DDCCBBAA 03 43 0807060504030201"));
     EXPECT_EQ(plain->appMsg.testHash, 0U);
 }
 

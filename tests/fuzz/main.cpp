@@ -1,5 +1,5 @@
-// Stands in for libFuzzer in ordinary builds: feeds the target each file of a corpus, cut short at every length and with
-// every byte changed in turn.
+// Stands in for libFuzzer in ordinary builds: feeds the target each file of a corpus, cut short at every length and
+// with every byte changed in turn.
 
 #include <QDir>
 

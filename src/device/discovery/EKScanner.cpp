@@ -1,6 +1,5 @@
 #include "device/discovery/EKScanner.h"
 
-
 #include "app/session/Session.h"
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"

@@ -6,7 +6,8 @@
 
 namespace {
 
-const QStringList vmMacs{"00:05:69", "00:0C:29", "00:50:56", "00:1C:42", "00:03:FF", "00:0F:4B", "00:16:3E", "08:00:27"};
+const QStringList vmMacs{"00:05:69", "00:0C:29", "00:50:56", "00:1C:42",
+                         "00:03:FF", "00:0F:4B", "00:16:3E", "08:00:27"};
 
 QList<QHostAddress> VirtualMachineAddresses()
 {

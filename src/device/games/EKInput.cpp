@@ -118,6 +118,7 @@ void EKInput::OnGetSummary(const MsgTestClass1Summary& received)
     _lastSummaryTime = Time::Real();
     if (currentGame) {
         const double taskStart = _sendHomeworkTime + static_cast<double>(currentGame->startDelay) / 1000;
-        LogInHomework("Homework summary time: " + SecondsSince(_sendHomeworkTime) + " s. (" + SecondsSince(taskStart) + ')');
+        LogInHomework("Homework summary time: " + SecondsSince(_sendHomeworkTime) + " s. (" + SecondsSince(taskStart) +
+                      ')');
     }
 }

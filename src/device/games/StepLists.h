@@ -8,8 +8,6 @@
 #include <map>
 #include <vector>
 
-
-
 /// What the device needs to know of one state of a lesson.
 struct LessonExercise
 {

@@ -2,8 +2,8 @@
 
 #include "device/games/GameStep.h"
 #include "device/protocol/DeviceReplies.h"
-#include "engine/routines/Task.h"
 #include "engine/core/Owner.h"
+#include "engine/routines/Task.h"
 
 class EKelinta;
 class EKManager;

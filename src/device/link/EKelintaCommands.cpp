@@ -148,8 +148,8 @@ void EKelinta::SetColors(const ColorsEA& newColors)
 {
     colors = newColors;
     if (IsConnected()) {
-        Send("WaitDigitsHint", RequestData::ColorsSEACheckData(ProtocolID(), colors, ColorsLed::GREEN, ColorsLed::GREEN),
-             DataId::Status);
+        Send("WaitDigitsHint",
+             RequestData::ColorsSEACheckData(ProtocolID(), colors, ColorsLed::GREEN, ColorsLed::GREEN), DataId::Status);
     }
 }
 

@@ -127,12 +127,8 @@ void MsgStatusBase::Read(QByteArrayView frame)
 
 Json MsgStatusBase::ToJson() const
 {
-    return {{"TestFlags", NameOf(TestFlags)},
-            {"DigitsRaw", DigitsRaw},
-            {"Digits", Digits},
-            {"NTPping", NTPping},
-            {"WiFi_RSSI", WiFi_RSSI},
-            {"BatteryLevel", BatteryLevel}};
+    return {{"TestFlags", NameOf(TestFlags)}, {"DigitsRaw", DigitsRaw},      {"Digits", Digits}, {"NTPping", NTPping},
+            {"WiFi_RSSI", WiFi_RSSI},         {"BatteryLevel", BatteryLevel}};
 }
 
 void MsgStatus::Read(QByteArrayView frame)

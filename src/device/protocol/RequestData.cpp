@@ -1,9 +1,9 @@
 #include "device/protocol/RequestData.h"
 
 #include "device/EKUtils.h"
+#include "foundation/images/Colors.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/prefs/PlayerPrefs.h"
-#include "foundation/images/Colors.h"
 #include "foundation/text/StringEx.h"
 
 #include <algorithm>
@@ -123,8 +123,7 @@ void LogTask(const TestTaskOptions& options)
                        {"endTime", options.endTime},
                        {"timeoutHint", options.timeoutHint},
                        {"timeoutCheck", options.timeoutCheck}};
-    DebugEx::Log(StringEx::AddColorTag("SendTestClass1", Colors::BlueViolet, true) + ": " +
-                 StringEx::ToJson(json));
+    DebugEx::Log(StringEx::AddColorTag("SendTestClass1", Colors::BlueViolet, true) + ": " + StringEx::ToJson(json));
 }
 
 } // namespace

@@ -126,8 +126,9 @@ void SchoolAbacusPanel::UpdateLanguage()
 void SchoolAbacusPanel::SetHeaderAbacusText() const
 {
     const auto device = EKConfig::LastConfig();
-    abacusHeaderText->SetText(Lang::Text("AbacusText") + ": " +
-                              (device ? (device->number + " (" + device->mac + ')').trimmed() : Lang::Text("NotSelected")));
+    abacusHeaderText->SetText(
+        Lang::Text("AbacusText") + ": " +
+        (device ? (device->number + " (" + device->mac + ')').trimmed() : Lang::Text("NotSelected")));
 }
 
 void SchoolAbacusPanel::SetAbacusDropdownMacs(const std::vector<std::shared_ptr<ScanResult>>& found)

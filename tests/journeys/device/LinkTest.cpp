@@ -2,8 +2,8 @@
 #include "device/discovery/LocalScanManager.h"
 #include "device/games/EKInput.h"
 #include "device/link/EKelinta.h"
-#include "foundation/log/LogHelper.h"
 #include "device/protocol/RequestData.h"
+#include "foundation/log/LogHelper.h"
 #include "tests/support/DeviceJourney.h"
 
 #include <numeric>

@@ -13,7 +13,10 @@ using Standin::Wire::GameFlags;
 class StepGame : public DeviceJourney
 {
 protected:
-    static RoutineHandle Begin(Routine routine) { return Component::PersistentHost()->StartRoutine(std::move(routine)); }
+    static RoutineHandle Begin(Routine routine)
+    {
+        return Component::PersistentHost()->StartRoutine(std::move(routine));
+    }
 
     bool Await(const RoutineHandle& routine)
     {
@@ -111,7 +114,8 @@ TEST_F(StepGame, ThirtyDevicesStayConnectedAndEachKeepsItsOwnMarks)
         macs << abacus.Mac();
     }
     EKScanner::ForceScanAll();
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(abacuses, [](const auto& one) { return IsReady(*one); }); }, 60));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(abacuses, [](const auto& one) { return IsReady(*one); }); }, 60));
 
     Games::SetMacs(macs);
     ASSERT_TRUE(Await(TestGameHelper::StartAndWaitSimulators(macs, {4, 3}, true, false, 2.0f, false, false)));

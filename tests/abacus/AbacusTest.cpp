@@ -141,7 +141,8 @@ TEST_F(AbacusTest, ADragPushesBeadsReportsAtOnceAndSnapsLater)
 
 TEST_F(AbacusTest, TwoFingersDragTwoRods)
 {
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
     const auto touch = [&] { return QTest::touchEvent(&application.Window(), screen); };
     const QPoint five = At(3, 0);
     const QPoint two = At(1, 2);

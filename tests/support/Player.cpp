@@ -18,16 +18,6 @@ namespace {
 
 using Synchronous = QWindowSystemInterface::SynchronousDelivery;
 
-/// Keeps the window from drawing by itself; a screenshot draws the one frame that it needs.
-class DrawingFilter : public QObject
-{
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool draws = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
-        return draws && watched->isWindowType() && (event->type() != QEvent::Expose || !Player::IsRendered());
-    }
-};
-
 void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const bool fromQml = text.contains(".qml") || QByteArray(context.file).endsWith(".qml") ||
@@ -113,13 +103,10 @@ ulong Timestamp()
 
 } // namespace
 
-Player::Player() : _drawingFilter(std::make_unique<DrawingFilter>())
+Player::Player()
 {
     qInstallMessageHandler(FailOnQmlWarning);
-    qApp->installEventFilter(_drawingFilter.get());
 }
-
-Player::~Player() = default;
 
 void Player::Step(int frames)
 {

@@ -75,7 +75,6 @@ public:
 protected:
     /// Any QML warning fails the test.
     Player();
-    ~Player() override;
 
     /// Delivers what is queued and lays the items out, as drawing a frame would.
     static void Settle();
@@ -84,6 +83,5 @@ private:
     void SendMouse(QEvent::Type type, QPointF place);
     void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-    std::unique_ptr<QObject> _drawingFilter;
     bool _pressed = false;
 };

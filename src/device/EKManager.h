@@ -121,6 +121,7 @@ public:
 
     // For the links.
     void PowerOffHandle(EKelinta& link);
+    void DropRefusedLink(EKelinta& link);
     void RefuseOldFirmware(EKelinta& link, const MsgMyState& state);
 
     /// The devices whose user has been told that their firmware is too old.

@@ -72,14 +72,21 @@ void EKManager::ShowNotFoundError(EKelinta& link, int errorCount) const
 void EKManager::RefuseOldFirmware(EKelinta& link, const MsgMyState& state)
 {
     if (!noUpdatedEkelintas.contains(link.MAC()) && abacusNotification) {
-        const QString message =
-            QString("%1(%2)\n%3: %4.%5")
-                .arg(link.MAC(), link.Number, Lang::Text("CurrentVersion"), QString::number(state.FirmwareVersion),
-                     QString::number(state.FirmwareSubVersion));
+        const QString name = link.Number.isEmpty() ? link.MAC() : link.MAC() + '(' + link.Number + ')';
+        const QString message = name + '\n' + Lang::Text("CurrentVersion") +
+                                QString(": %1.%2").arg(state.FirmwareVersion).arg(state.FirmwareSubVersion);
         abacusNotification->Show(Lang::Text("AbacusNeedUpdate"), message, AbacusState::NotFound,
                                  &EKButton::ShowSettings);
     }
     noUpdatedEkelintas.insert(link.MAC());
     Disconnect(&link);
     EKConfig::SetEKelintaOn(false);
+}
+
+void EKManager::DropRefusedLink(EKelinta& link)
+{
+    // The device's greeting has just been announced as a connection.
+    if (link.connectedCount == 1 && abacusNotification && !abacusNotification->Alarming())
+        abacusNotification->Close();
+    Disconnect(&link);
 }

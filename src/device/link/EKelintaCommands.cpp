@@ -62,7 +62,8 @@ void EKelinta::OnAssignAnswered(const EKelintaRequest& request, bool success)
         return;
     }
     EKDebug::LogError(*this, Title() + ": assign refused: " + AssignStatusDescription(verdict));
-    GiveUp();
+    if (_manager)
+        _manager->DropRefusedLink(*this);
 }
 
 void EKelinta::SendUnassign(EKelintaRequest::Completion callback)

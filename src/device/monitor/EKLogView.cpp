@@ -5,7 +5,7 @@
 
 void LogItemView::UpdateView(const QString& text, int index)
 {
-    constexpr qsizetype PreviewLength = 84;
+    constexpr qsizetype PreviewLength = 110;
     _text = StringEx::StripTags(text);
     messageText->SetText(_text.simplified().left(PreviewLength));
     bgImage.SetActive(index % 2 == 0);

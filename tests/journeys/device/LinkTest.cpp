@@ -1,3 +1,4 @@
+#include "app/AppSettings.h"
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
 #include "device/games/EKInput.h"
@@ -97,11 +98,27 @@ TEST_F(Link, AnotherDeviceAtTheAddressIsNotTakenForOurs)
     EXPECT_TRUE(EKManager::I()->Links().empty());
 }
 
+TEST_F(Link, WithTheLocalSearchOffTheLookupServerTellsTheAddress)
+{
+    AppSettings::IsOfflineScan = false;
+    for (const bool overKeptSocket : {false, true}) {
+        Edition::Current().isTestMode = overKeptSocket;
+        EKManager::I()->LogoutAll();
+        const auto link = EKManager::I()->ConnectByMac(abacus.Mac());
+        ASSERT_TRUE(RunUntil([&] { return IsReady(abacus); }, 5));
+        EXPECT_EQ(link->Number, "1");
+    }
+}
+
 TEST_F(Link, ARefusedAssignDropsTheLinkUntilDiscoveryTriesAgain)
 {
     abacus.SetFault(AbacusFault::Busy);
     abacus.DropConnections();
     ASSERT_TRUE(RunUntil([] { return !EKManager::Selected(); }, 3));
+
+    ASSERT_TRUE(RunUntil([&] { return abacus.CountOf(Command::Assign) == 3; }, 12));
+    Run(1);
+    EXPECT_FALSE(IsShown("DevicePopup"));
 
     abacus.SetFault(AbacusFault::Busy, false);
     EXPECT_TRUE(RunUntil([&] { return IsReady(abacus); }, 12));

@@ -1,8 +1,12 @@
+#include "app/AppSettings.h"
+#include "app/roles/IPanelSwitcher.h"
+#include "app/session/Session.h"
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
 #include "device/ui/EKButton.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "tests/support/DeviceJourney.h"
 
@@ -49,6 +53,7 @@ TEST_F(Picker, AFoundDeviceIsPickedConnectedAndReleased)
     ASSERT_TRUE(RunUntil([&] { return IsReady(mine); }, 5));
     EXPECT_EQ(TextOf("AbacusPicker/Header"), "Abacus: (" + mine.Mac() + ')');
     EXPECT_TRUE(Shows(Said("AbacusConnected")));
+    Run(0.5);
     Screenshot("picker-connected");
     Run(4);
     EXPECT_FALSE(IsShown("DevicePopup"));
@@ -105,6 +110,46 @@ TEST_F(Picker, OldFirmwareGetsItsPopupWhichOpensThePicker)
     EXPECT_EQ(abacus.OpenConnections(), 0);
     Screenshot("old-firmware");
     Click("DevicePopup");
+    EXPECT_TRUE(WaitFor("AbacusPicker"));
+}
+
+TEST_F(Picker, InTheSchoolEditionItIsAPageOfTheMenuInEveryLanguage)
+{
+    Launch(Editions::School(), {1024, 768});
+    EnterAs(Demo::Beginner);
+    Singleton<IPanelSwitcher>::I()->GoLessonPanel();
+    OpenPicker();
+    for (const SystemLanguage language : AppSettings::AppLangs) {
+        Singleton<IPanelSwitcher>::I()->ChangeLanguage(static_cast<int>(language));
+        Step();
+        EXPECT_THAT(Options(), ElementsAre(Said("NotSelected")));
+        Screenshot("picker-" + Session::LanguageName(language));
+    }
+    Click("AbacusPicker/Close");
+    EXPECT_TRUE(Shows(Said("LessonMenuTitle")));
+    Screenshot("menu");
+}
+
+TEST_F(Picker, TheStatusButtonFollowsTheDeviceAndOpensThePicker)
+{
+    auto& abacus = AddAbacus();
+    EnterAs(Demo::Beginner);
+    QQmlComponent blueprint(&Scenes::Qml());
+    blueprint.setData("import Vandelix.Device\nDeviceButton { objectName: 'Status'; x: 100; y: 200 }", {});
+    const SceneObject button = SceneObject::Instantiate(&blueprint, SceneObject::Root());
+    const auto expect = [&](const QString& picture, bool attention) {
+        Run(1);
+        EXPECT_EQ(button.GetComponentInChildren<Picture>()->File(), picture);
+        EXPECT_EQ(IsShown("Status/Attention"), attention);
+    };
+
+    expect("device/none.svg", true);
+    Screenshot("status-button");
+    UseAbacus(abacus);
+    expect("device/connected.svg", false);
+    abacus.PowerOff();
+    expect("device/lost.svg", true);
+    Click(button);
     EXPECT_TRUE(WaitFor("AbacusPicker"));
 }
 

@@ -1,0 +1,84 @@
+#include "device/link/RequestHelper.h"
+
+#include "engine/core/PendingWork.h"
+#include "net/socket/WebSocketEx.h"
+#include "tests/support/Frames.h"
+
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <gmock/gmock.h>
+
+/// A queue on a socket to a server that only listens.
+class Requests : public testing::Test
+{
+protected:
+    Requests()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            QObject::connect(server.nextPendingConnection(), &QWebSocket::textMessageReceived,
+                             [this](const QString& text) { heard += text.toStdString(); });
+        });
+        const auto socket =
+            std::make_shared<WebSocketEx>(server.serverUrl().toString(), false, nullptr, WsTarget::ServerWSApi);
+        queue.emplace(socket);
+        socket->ConnectAsync();
+    }
+
+    static void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            do {
+                QCoreApplication::processEvents();
+            } while (PendingWork::Count() > 0);
+            Frames::Step();
+        }
+    }
+
+    QWebSocketServer server{{}, QWebSocketServer::NonSecureMode};
+    std::string heard;
+    std::optional<RequestHelper> queue;
+    Lifetime test;
+};
+
+TEST_F(Requests, AChainReplacesTheWaitingOneOfItsTagAndNeverInterrupts)
+{
+    std::optional<QString> reply;
+    RequestBuilder::Create("ask")
+        .Add("ask", "A", DataId::Any)
+        .OnComplete({test, [&](const EKelintaRequest& request, bool) { reply = request.rawResponse; }})
+        .Send(*queue);
+    RequestBuilder::CreateAndSendString("time", *queue, "1");
+    RequestBuilder::Create("empty").Send(*queue);
+    RequestBuilder::CreateAndSendString("ask", *queue, "B");
+    RequestBuilder::CreateAndSendString("time", *queue, "2");
+    RequestBuilder::Create("urgent").Add("urgent", "!").SendAsFirst(*queue);
+    Run(10);
+    EXPECT_EQ(heard, "A");
+
+    queue->WsMessage(DataId::Any, QString("yes"));
+    Run(10);
+    EXPECT_EQ(reply, "yes");
+    EXPECT_EQ(heard, "A!B2");
+}
+
+TEST_F(Requests, AFailedChainSendsNoMoreAndHoldsUpTheRestUntilCleared)
+{
+    std::optional<bool> outcome;
+    RequestBuilder::Create("ask")
+        .Add("first", "A", DataId::Any)
+        .OnComplete({test, [&](const EKelintaRequest&, bool success) { outcome = success; }})
+        .Add("second", "B")
+        .Send(*queue);
+    RequestBuilder::CreateAndSendString("next", *queue, "C");
+    Run(25);
+    EXPECT_EQ(outcome, std::nullopt);
+    Run(60);
+    EXPECT_EQ(outcome, false);
+
+    queue->ClearRequests();
+    RequestBuilder::CreateAndSendString("fresh", *queue, "D");
+    Run(5);
+    EXPECT_EQ(heard, "AD");
+}

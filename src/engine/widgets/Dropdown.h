@@ -10,7 +10,7 @@ class Dropdown : public Widget
     Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY changed)
     Q_PROPERTY(QString text READ Text NOTIFY changed)
     Q_PROPERTY(QStringList options READ Options WRITE SetOptions NOTIFY optionsChanged)
-    WIDGET_STATE(bool, expanded, Expanded, false)
+    Q_PROPERTY(bool expanded READ Expanded WRITE SetExpanded NOTIFY changed)
 
 public:
     const QStringList& Options() const { return _options; }
@@ -36,7 +36,17 @@ public:
     }
     void SetValueWithoutNotify(int value) { Change(_value, value); }
 
+    bool Expanded() const { return _expanded; }
+    void SetExpanded(bool expanded)
+    {
+        if (expanded != _expanded)
+            onExpanding.Raise(expanded);
+        Change(_expanded, expanded);
+    }
+
     Event<int> onValueChanged;
+    /// Raised just before the list opens (true) or closes (false).
+    Event<bool> onExpanding;
 
 Q_SIGNALS:
     void optionsChanged();
@@ -45,4 +55,5 @@ Q_SIGNALS:
 private:
     QStringList _options;
     int _value = 0;
+    bool _expanded = false;
 };

@@ -8,7 +8,11 @@ LabelBase {
     property alias verticalAlignment: glyphs.verticalAlignment
     // A rim in this colour keeps the text readable on a picture or on the room.
     property color outline: "transparent"
+    property bool bold: true
     readonly property bool clipped: glyphs.truncated || glyphs.contentWidth > width + 2
+
+    // The number of the link at that point, as a text; empty where there is none.
+    function linkAt(x: real, y: real): string { return glyphs.linkAt(x, y) }
 
     Text {
         id: glyphs
@@ -17,10 +21,11 @@ LabelBase {
         text: label.markup
         textFormat: label.styled ? Text.StyledText : Text.PlainText
         color: label.color
+        linkColor: label.color
         style: label.outline.a > 0 ? Text.Outline : Text.Normal
         styleColor: label.outline
         font.family: Theme.font.family
-        font.bold: true
+        font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
         font.pixelSize: label.size
         fontSizeMode: Text.Fit

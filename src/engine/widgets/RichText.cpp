@@ -13,7 +13,8 @@ constexpr std::array SizeScales{0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
 
 const QRegularExpression& Tag()
 {
-    static const QRegularExpression tag(R"re(<(/?)(b|i|color|size)(?:="?([#\w.%]+)"?)?>)re");
+    static const QRegularExpression tag(
+        R"re(<(/?)(?|(b|i|color|size)(?:="?([#\w.%]+)"?)?|(link)(?:="([^"<>]*)")?)>)re");
     return tag;
 }
 
@@ -34,12 +35,14 @@ int SizeStep(const QString& size, int baseSize)
                SizeScales.begin());
 }
 
-QString StyledTag(const QRegularExpressionMatch& tag, int baseSize)
+QString StyledTag(const QRegularExpressionMatch& tag, int baseSize, int& links)
 {
     const QString name = tag.captured(2);
     const QString value = tag.captured(3);
     if (name.size() == 1)
         return '<' + tag.captured(1) + name + '>';
+    if (name == "link")
+        return tag.capturedLength(1) > 0 ? QString("</a>") : QString("<a href=\"%1\">").arg(links++);
     if (tag.capturedLength(1) > 0)
         return "</font>";
     if (name == "size")
@@ -65,8 +68,9 @@ QString RichText::ToStyled(const QString& text, int baseSize)
 {
     QString styled;
     qsizetype done = 0;
+    int links = 0;
     for (const QRegularExpressionMatch& tag : Tag().globalMatch(text)) {
-        styled += StyledRun(text.mid(done, tag.capturedStart() - done)) + StyledTag(tag, baseSize);
+        styled += StyledRun(text.mid(done, tag.capturedStart() - done)) + StyledTag(tag, baseSize, links);
         done = tag.capturedEnd();
     }
     return styled + StyledRun(text.mid(done));

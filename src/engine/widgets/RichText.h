@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// Text with the tags <b>, <i>, <color=#RRGGBB[AA] or name> and <size=units or percent>. Anything else is plain text.
+/// Text with the tags <b>, <i>, <color=#RRGGBB[AA] or name>, <size=units or percent> and <link="address">.
+/// Anything else is plain text.
 namespace RichText {
 
 /// Makes text from a server, a device or a user safe to put between tags.

@@ -12,6 +12,7 @@ Item {
     UserReportingScript_Ex {}
     DBManager {}
     FirebaseHelper {}
+    DailyCounters {}
     AppManager {}
     SocialManager {}
     Session { assetLoader: assets }

@@ -26,5 +26,8 @@ Item {
 
     // Windows.
     LessonPanel {}
+    StatPanel {}
+    DailyStatPanel {}
+    AchievementsPanel {}
     FeedbackPanel { ShellPanel { role: ShellPanel.Feedback } }
 }

@@ -2,6 +2,7 @@
 
 #include "net/records/GameType.h"
 
+#include <optional>
 #include <vector>
 
 // What the session needs of the games. Each is found through `Singleton` and may be absent.
@@ -85,4 +86,19 @@ public:
     virtual void BeginGame(const QString& userName, int calculate, int gameType, int digits, float speed) = 0;
     /// Counts the answer, then saves the counts and the list of keys.
     virtual void CountAnswer(bool isCorrect) = 0;
+};
+
+/// The old server's automatic homework panel, which remembers the set that was played last.
+class IAutoHomeworkMemory
+{
+public:
+    struct Set
+    {
+        GameType gameType;
+        int digits;
+    };
+
+    virtual ~IAutoHomeworkMemory() = default;
+
+    virtual std::optional<Set> SavedAutoHomework() const = 0;
 };

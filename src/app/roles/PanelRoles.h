@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/SceneObject.h"
 #include "net/records/StatItem.h"
 #include "net/records/Statistic.h"
@@ -58,6 +59,9 @@ class IStatPanel
 public:
     virtual ~IStatPanel() = default;
 
+    /// Runs once, when the panel is next closed.
+    static inline Action onCloseCallback;
+
     virtual void Init() = 0;
     // The transitions of the school room's copy. Zooming out ends by hiding it.
     virtual void ZoomIn() = 0;
@@ -115,4 +119,13 @@ public:
     virtual ~IProfileIcons() = default;
 
     virtual void SetProfileIcons(const QImage& icon) = 0;
+};
+
+/// The exercise menu, whose achievements button gives way to the panel's own.
+class IAchievementsButton
+{
+public:
+    virtual ~IAchievementsButton() = default;
+
+    virtual void ShowAchievementsButton(bool shown) = 0;
 };

@@ -1,0 +1,102 @@
+#include "student/diagnostics/UIDiagInternet.h"
+
+#include "app/session/Session.h"
+#include "engine/platform/Settings.h"
+#include "foundation/images/Colors.h"
+#include "foundation/text/Numbers.h"
+#include "foundation/text/StringEx.h"
+#include "net/rest/ApiHelper.h"
+#include "student/diagnostics/OnlineCheck.h"
+#include "ui/dialogs/UIConfirmPanel.h"
+
+namespace {
+
+constexpr double SlowestKilobits = 128;
+
+QString Coloured(const QString& text, bool isGood)
+{
+    return StringEx::AddColorTag(text, isGood ? Colors::Green : Colors::Red);
+}
+
+QString ServerCheckUrl()
+{
+    const Settings& settings = Settings::Get();
+    const bool isTestServer = !settings.testServerPrefix.isEmpty() &&
+                              QUrl(ApiHelper::serverUrl()).host().startsWith(settings.testServerPrefix);
+    const QString url = isTestServer ? settings.testServerCheckUrl : settings.serverCheckUrl;
+    return url.isEmpty() ? ApiHelper::serverUrl() : url;
+}
+
+} // namespace
+
+void UIDiagInternet::StartDiagnostic()
+{
+    StopAllRoutines();
+    SetDefault();
+    UpdateView();
+    StartRoutine(CheckEndlessly());
+    if (!Settings::Get().pingHost.isEmpty())
+        StartRoutine([]() -> Routine { co_await OnlineCheck::Ping(Settings::Get().pingHost); });
+}
+
+void UIDiagInternet::ChangePingText(const QString& key)
+{
+    pingStatus = Session::GetLanguageString(key);
+}
+
+Routine UIDiagInternet::CheckEndlessly()
+{
+    online = co_await OnlineCheck::Internet(Settings::Get().internetCheckUrls);
+    internetStatus = Coloured(online ? "Online" : "Offline", online);
+    UpdateView();
+    if (online && !Settings::Get().speedTestUrl.isEmpty())
+        StartRoutine(MeasureSpeed());
+
+    for (;;) {
+        const bool answers = co_await OnlineCheck::Page(ServerCheckUrl(), Settings::Get().serverCheckAnswer);
+        OnServerChecked(answers);
+        co_await RealSeconds(EndlessInterval);
+    }
+}
+
+Routine UIDiagInternet::MeasureSpeed()
+{
+    const std::optional<double> speed = co_await OnlineCheck::Speed(Settings::Get().speedTestUrl);
+    if (speed)
+        SpeedCheckOnOnTestCompleted(*speed);
+}
+
+void UIDiagInternet::OnServerChecked(bool isconnected)
+{
+    kelintaPingText->SetActive(!isconnected);
+    if (!isconnected)
+        ChangePingText(online ? "unstable_connection" : "no_connection");
+    UpdateView();
+}
+
+void UIDiagInternet::SpeedCheckOnOnTestCompleted(double bitsPerSecond)
+{
+    const double kilobits = bitsPerSecond / 1000;
+    const QString line = QString("%1 %2 MBps (%3 Mbps)")
+                             .arg(Session::GetLanguageString("connection_speed"), Numbers::Fixed(kilobits / 8000, 3),
+                                  Numbers::Fixed(kilobits / 1000, 3));
+    speedStatus = Coloured(line, kilobits >= SlowestKilobits);
+    if (kilobits < SlowestKilobits) {
+        const QString warning = Session::GetLanguageString("low_connection_speed");
+        UIConfirmPanel::Ask({}, {}, warning + '\n' + Numbers::Fixed(kilobits, 1) + " kbit/s", Session::GetLanguageString("OkText"));
+    }
+    UpdateView();
+}
+
+void UIDiagInternet::SetDefault()
+{
+    internetStatus.clear();
+    speedStatus.clear();
+}
+
+void UIDiagInternet::UpdateView()
+{
+    internetStatusText->SetRichText(internetStatus);
+    internetSpeedText->SetRichText(speedStatus);
+    kelintaPingText->SetText(pingStatus);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "ui/overlays/UIOfflinePanel.h"
+
+/// Tells, on the offline panel, whether there is internet, how fast it is, and whether the school's server answers.
+class UIDiagInternet : public Component, public IConnectionDiagnostics
+{
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Label, internetStatusText)
+    SCENE_REF(Label, internetSpeedText)
+    /// Shown only while the server check fails.
+    SCENE_REF(Label, kelintaPingText)
+
+public:
+    /// Seconds between the server checks after the first.
+    static constexpr float EndlessInterval = 10;
+
+    void StartDiagnostic() override;
+    void ChangePingText(const QString& key) override;
+    void SpeedCheckOnOnTestCompleted(double bitsPerSecond);
+
+private:
+    Routine CheckEndlessly();
+    Routine MeasureSpeed();
+    void OnServerChecked(bool isconnected);
+    void SetDefault();
+    void UpdateView();
+
+    QString internetStatus;
+    QString speedStatus;
+    QString pingStatus;
+    bool online = false;
+};

@@ -1,0 +1,49 @@
+#include "student/progress/AnswerHistory.h"
+#include "student/progress/DayRows.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using Source = AnswerHistory::Source;
+
+namespace {
+
+const QDateTime Noon({2024, 3, 5}, {12, 0});
+const QString Seconds = QString::number(Noon.toSecsSinceEpoch());
+
+} // namespace
+
+TEST(AnswerHistory, CountsRowsByDayGameAndMode)
+{
+    AnswerHistory history;
+    history.AddTable(GameType::Multiply, {{{"1", Seconds + "000", "2", "7", "3.5", "1", "1", "0"}}}, Source::OldServer);
+    history.AddTable(GameType::Plus,
+                     {{{"1", Seconds, "4", "2", "1", "3", "0", "5"}}, {{"2", Seconds, "4", "2", "1", "2", "1", "?"}}},
+                     Source::Local);
+    history.AddTable(GameType::GuessNumber, {{{Seconds, "123", "1", "4", "2", "30"}}, {}}, Source::Local);
+
+    auto& day = history.byTypeAndDates.at(Noon.date());
+    EXPECT_THAT(day[GameType::Multiply], ElementsAre(1, 0, 0));
+    EXPECT_THAT(day[GameType::Plus], ElementsAre(0, 0, 3));
+    EXPECT_THAT(day[GameType::GuessNumber], ElementsAre(0, 0, 6));
+    EXPECT_EQ(history.TotalsOf(Noon.date()).correct, 7);
+    EXPECT_EQ(history.TotalsOf(Noon.date()).incorrect, 5);
+    EXPECT_TRUE(history.byDates.contains(QDate::currentDate())) << "A row without a time is today's";
+}
+
+TEST(DayRows, AverageEachWayOfAnsweringAndNeverDivideByNothing)
+{
+    const auto item = [](GameType type, int mode, float speed, int right, int wrong) {
+        return StatItem{Noon, type, {}, Capacity::One, speed, right, wrong, mode};
+    };
+    const std::vector items{item(GameType::Plus, 2, 1, 1, 0), item(GameType::Plus, 0, 2, 1, 0),
+                            item(GameType::Minus, 0, 9, 1, 0), item(GameType::Plus, 0, 2.5f, 0, 1)};
+    EXPECT_THAT(DayRows::FromItems(items, GameType::Plus, 1), ElementsAre(DayRow{false, 1, 1, 1}, DayRow{true, 2.2f, 1, 2}));
+
+    std::vector records{Statistic(item(GameType::GuessNumber, 2, 30, 0, 0))};
+    const auto rows = [&] { return DayRows::FromStatistics(records, GameType::GuessNumber, 1, Noon.date()); };
+    EXPECT_THAT(rows(), ElementsAre(DayRow{false, 0, 0, 0, true}));
+    records.emplace_back(item(GameType::GuessNumber, 2, 30, 3, 1));
+    records.emplace_back(item(GameType::GuessNumber, 2, 30, 9, 9)).date = "soon";
+    EXPECT_THAT(rows(), ElementsAre(DayRow{false, 15, 3, 4, true}));
+}

@@ -7,7 +7,8 @@
 #include <QThread>
 
 /// Makes a journey draw its frames, at the application's own pace or as fast as it can, and times them.
-template <class Base> class Stopwatch : public Base
+template <class Base>
+class Stopwatch : public Base
 {
 public:
     using Base::Step;

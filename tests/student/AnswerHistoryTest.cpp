@@ -38,7 +38,8 @@ TEST(DayRows, AverageEachWayOfAnsweringAndNeverDivideByNothing)
     };
     const std::vector items{item(GameType::Plus, 2, 1, 1, 0), item(GameType::Plus, 0, 2, 1, 0),
                             item(GameType::Minus, 0, 9, 1, 0), item(GameType::Plus, 0, 2.5f, 0, 1)};
-    EXPECT_THAT(DayRows::FromItems(items, GameType::Plus, 1), ElementsAre(DayRow{false, 1, 1, 1}, DayRow{true, 2.2f, 1, 2}));
+    EXPECT_THAT(DayRows::FromItems(items, GameType::Plus, 1),
+                ElementsAre(DayRow{false, 1, 1, 1}, DayRow{true, 2.2f, 1, 2}));
 
     std::vector records{Statistic(item(GameType::GuessNumber, 2, 30, 0, 0))};
     const auto rows = [&] { return DayRows::FromStatistics(records, GameType::GuessNumber, 1, Noon.date()); };

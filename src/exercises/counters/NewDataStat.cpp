@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "exercises/counters/StringArrayPrefs.h"
+#include "foundation/log/DebugEx.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "foundation/text/Numbers.h"
 
@@ -46,7 +47,8 @@ void NewDataStat::ClearData()
 void NewDataStat::SetSaveKey(bool checkKey, bool checkSaves)
 {
     SetSaveKey(Calculate);
-    _key = QStringList{_keyForDay, QString::number(GameType), QString::number(Digits), Numbers::ToText(Speed)}.join('_');
+    _key =
+        QStringList{_keyForDay, QString::number(GameType), QString::number(Digits), Numbers::ToText(Speed)}.join('_');
     if (checkSaves)
         CheckSaves();
     if (checkKey)
@@ -60,6 +62,12 @@ void NewDataStat::SetSaveKey(int calculate)
     _keyForDay = QStringList{_dayToday, UserName, QString::number(calculate)}.join('_');
 }
 
+void NewDataStat::LoadDayOf(::GameType gameType)
+{
+    GameType = int(gameType);
+    loadData->LoadOnlyDayInfo();
+}
+
 void NewDataStat::CheckSaves()
 {
     _listKeys << _key << _keyForDay;
@@ -68,7 +76,13 @@ void NewDataStat::CheckSaves()
 
 void NewDataStat::CheckKey()
 {
-    if (!_firstHW && _key != _keyTemp)
+    if (_firstHW || _key == _keyTemp)
+        return;
+    DebugEx::Log("Сменил игру");
+    loadData->LoadInfo();
+    if (PlayerPrefs::HasKey(_key))
+        DebugEx::Log("Загруженные данные не равны 0");
+    else
         _rightAnswersinGame = _allAnswersinGame = 0;
 }
 
@@ -95,7 +109,8 @@ void NewDataStat::IncrementResult(bool isCorrect)
 
 AnswerCounts NewDataStat::GetAnswerCounts() const
 {
-    return {_key, _keyForDay, Digits, Speed, _rightAnswersinGame, _allAnswersinGame, RightAnswersInDay, AllAnswersInDay};
+    return {_key,           _keyForDay, Digits, Speed, _rightAnswersinGame, _allAnswersinGame, RightAnswersInDay,
+            AllAnswersInDay};
 }
 
 void NewDataStat::BeginGame(const QString& userName, int calculate, int gameType, int digits, float speed)

@@ -3,11 +3,16 @@
 #include "app/roles/GameRoles.h"
 #include "engine/core/Singleton.h"
 #include "exercises/counters/LoadData.h"
+#include "exercises/shelf/ShelfRoles.h"
 #include "net/saves/SaveData.h"
 
 /// Counts today's answers, in all and for each game configuration, under preference keys that begin with the date.
 /// The first start on a new day deletes them.
-class NewDataStat : public Component, public Singleton<NewDataStat>, public IAnswerCounters, public IDailyCounters
+class NewDataStat : public Component,
+                    public Singleton<NewDataStat>,
+                    public IAnswerCounters,
+                    public IDailyCounters,
+                    public IShelfCounters
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,10 +42,11 @@ public:
     /// Rebuilds both keys from their parts.
     void SetSaveKey(bool checkKey, bool checkSaves);
     /// Rebuilds only the day's key, for that calculate mode.
-    void SetSaveKey(int calculate);
+    void SetSaveKey(int calculate) override;
+    void LoadDayOf(::GameType gameType) override;
     /// Lists the keys for the next day's clearing.
     void CheckSaves();
-    /// Starts the configuration's counts afresh when its key has changed.
+    /// Takes up the stored counts of the new configuration, or none, when the key has changed.
     void CheckKey();
     void SaveKeys() const;
 

@@ -83,7 +83,8 @@ void UIDiagInternet::SpeedCheckOnOnTestCompleted(double bitsPerSecond)
     speedStatus = Coloured(line, kilobits >= SlowestKilobits);
     if (kilobits < SlowestKilobits) {
         const QString warning = Session::GetLanguageString("low_connection_speed");
-        UIConfirmPanel::Ask({}, {}, warning + '\n' + Numbers::Fixed(kilobits, 1) + " kbit/s", Session::GetLanguageString("OkText"));
+        UIConfirmPanel::Ask({}, {}, warning + '\n' + Numbers::Fixed(kilobits, 1) + " kbit/s",
+                            Session::GetLanguageString("OkText"));
     }
     UpdateView();
 }

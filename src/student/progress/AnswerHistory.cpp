@@ -31,7 +31,8 @@ QDateTime MomentOf(const QString& text, AnswerHistory::Source source)
     constexpr double latest = 1e14;
     const auto count = Numbers::ParseDouble(text);
     const double milliseconds = count.value_or(0) * (source == AnswerHistory::Source::Local ? 1000 : 1);
-    return count && std::abs(milliseconds) < latest ? QDateTime::fromMSecsSinceEpoch(qint64(milliseconds)) : Time::Calendar();
+    return count && std::abs(milliseconds) < latest ? QDateTime::fromMSecsSinceEpoch(qint64(milliseconds))
+                                                    : Time::Calendar();
 }
 
 } // namespace

@@ -52,7 +52,8 @@ std::vector<DayRow> DayRows::FromItems(const std::vector<StatItem>& items, GameT
     for (const StatItem& item : items) {
         if (item.gameType != gameType || int(item.capacity) != digits)
             continue;
-        const DayRow answers{item.calculateId == 0, 0, item.correctAnswers, item.correctAnswers + item.incorrectAnswers};
+        const DayRow answers{item.calculateId == 0, 0, item.correctAnswers,
+                             item.correctAnswers + item.incorrectAnswers};
         groups.Add(item.calculateId, answers, item.speed, 1);
     }
     return groups.Rows();
@@ -71,7 +72,8 @@ std::vector<DayRow> DayRows::FromStatistics(const std::vector<Statistic>& statis
             continue;
         const int right = isGame ? record.correctAnswers : int(record.result);
         const int all = isGame ? record.correctAnswers + record.incorrectAnswers : 1;
-        groups.Add(2 * int(record.eabacus) + int(record.isSimulator), {record.eabacus, 0, right, all, record.isSimulator},
+        groups.Add(2 * int(record.eabacus) + int(record.isSimulator),
+                   {record.eabacus, 0, right, all, record.isSimulator},
                    record.GetAverageTime() / (isGame ? 1.0 : 1000.0), all);
     }
     return groups.Rows();

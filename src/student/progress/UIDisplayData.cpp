@@ -26,7 +26,8 @@ void UIDisplayData::ClearUI() const
 void UIDisplayData::AddItem(const DayRow& row) const
 {
     const SceneObject object = SceneObject::Instantiate(itemViewTemplate, row.eabacus ? parentAbacus : parentMind);
-    object.GetComponent<ItemView>()->UpdateView(row.speed, float(row.rightAnswers), float(row.allAnswers), row.isSimulator);
+    object.GetComponent<ItemView>()->UpdateView(row.speed, float(row.rightAnswers), float(row.allAnswers),
+                                                row.isSimulator);
 }
 
 void UIDisplayData::UpdateView() const
@@ -51,8 +52,8 @@ void UIDisplayData::UpdateView() const
 void UIDisplayData::UpdateView(float rightAnswers, float allAnswers) const
 {
     const UIStatPanel& panel = *UIStatPanel::I();
-    panel.headerDayText->SetText(Numbers::ToText(rightAnswers) + ' ' + Session::GetLanguageString("ContentForDay") + ' ' +
-                                 Numbers::ToText(allAnswers));
+    panel.headerDayText->SetText(Numbers::ToText(rightAnswers) + ' ' + Session::GetLanguageString("ContentForDay") +
+                                 ' ' + Numbers::ToText(allAnswers));
     panel.pieImage->SetFillAmount(0);
     Tween::Property(panel.pieImage, "fillAmount", allAnswers > 0 ? rightAnswers / allAnswers : 1, PieTime);
 }

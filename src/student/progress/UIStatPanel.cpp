@@ -82,7 +82,8 @@ void UIStatPanel::CallbackProcess(GameType gameType, const std::optional<StatRes
 {
     const bool fromServer = gameType != GameType::GuessNumber && Session::IsOldApi() && !Session::I()->IsGuest();
     if (_answeredTables.insert(gameType).second && table && table->data)
-        _history.AddTable(gameType, *table->data, fromServer ? AnswerHistory::Source::OldServer : AnswerHistory::Source::Local);
+        _history.AddTable(gameType, *table->data,
+                          fromServer ? AnswerHistory::Source::OldServer : AnswerHistory::Source::Local);
 }
 
 Routine UIStatPanel::RequestNewStat()
@@ -154,7 +155,9 @@ UIStatDateItem* UIStatPanel::AddDateItem(QDate day)
 void UIStatPanel::AddSingleDateItem(const StatItem& item)
 {
     const auto add = [&](int actions, bool isRight) {
-        SceneObject::Instantiate(itemSingleDateTemplate, content).GetComponent<UIStatSingleDateItem>()->Init(item, actions, isRight);
+        SceneObject::Instantiate(itemSingleDateTemplate, content)
+            .GetComponent<UIStatSingleDateItem>()
+            ->Init(item, actions, isRight);
     };
     if (item.gameType == GameType::GuessNumber) {
         if (item.correctAnswers > 0)

@@ -18,8 +18,14 @@ protected:
 
     void Record(bool isRight)
     {
-        Session::I()->RequestWriteResult({}, {.themeIds = {1}, .gameType = GameType::Plus, .speed = 2, .calculate = 1,
-                                              .capacity = 1, .correctAnswer = 7, .inputAnswer = isRight ? 7 : 8, .actions = 2});
+        Session::I()->RequestWriteResult({}, {.themeIds = {1},
+                                              .gameType = GameType::Plus,
+                                              .speed = 2,
+                                              .calculate = 1,
+                                              .capacity = 1,
+                                              .correctAnswer = 7,
+                                              .inputAnswer = isRight ? 7 : 8,
+                                              .actions = 2});
         Run(0.3);
     }
 };
@@ -38,7 +44,8 @@ TEST_F(Progress, AGuestSeesEachDayAndOnlyTodayUnderToday)
 
     Panels().GoKelintaStatPanel(true);
     Step();
-    EXPECT_THAT(ShownTexts("Days").filter(QRegularExpression("[1-9]")), ElementsAre("2026-03-17", "3", "2026-03-16", "1"));
+    EXPECT_THAT(ShownTexts("Days").filter(QRegularExpression("[1-9]")),
+                ElementsAre("2026-03-17", "3", "2026-03-16", "1"));
     Screenshot("statistics");
 
     ClickText("2026-03-17");
@@ -79,11 +86,13 @@ TEST_F(Progress, ALateReplyAddsNothingTwiceAndAFailedListReadsAsEmpty)
 TEST_F(Progress, TheAwardsAreTheServers)
 {
     EnterAs(Demo::Advanced);
-    School().Faults().Canned("awards", Standin::Reply::Envelope({{"cycles_over_50", 4}, {"bracelet_count", 3},
-                                                                {"olympic_wins", 2}, {"correct_actions", 1250}}));
+    School().Faults().Canned(
+        "awards", Standin::Reply::Envelope(
+                      {{"cycles_over_50", 4}, {"bracelet_count", 3}, {"olympic_wins", 2}, {"correct_actions", 1250}}));
     Panels().ShowAchievementsPanel(true);
     Run(1);
-    EXPECT_THAT(QStringList({TextOf("Wins"), TextOf("AchievementsPanel/Homework"), TextOf("Actions")}), ElementsAre("2", "4", "1250"));
+    EXPECT_THAT(QStringList({TextOf("Wins"), TextOf("AchievementsPanel/Homework"), TextOf("Actions")}),
+                ElementsAre("2", "4", "1250"));
     EXPECT_EQ(Find("Bracelets").Child(2).Opacity(), 1);
     EXPECT_EQ(Find("Bracelets").Child(3).Opacity(), 0.5);
     Screenshot("awards");

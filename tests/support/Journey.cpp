@@ -1,5 +1,6 @@
 #include "tests/support/Journey.h"
 
+#include "engine/camera/CameraFeed.h"
 #include "engine/core/PendingWork.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,7 @@ void WriteSettings(const Standin::School& school)
 Journey::Journey()
 {
     Random::Seed(1);
+    CameraFeed::Override().emplace();
     Platform::Override().language = SystemLanguage::English;
     Platform::Override().openUrl = [](const QUrl&) {};
 }

@@ -157,6 +157,7 @@ std::vector<Key> KeysOf(Settings& s)
         Web("arStorePage", s.arStorePage),
         Text("achievementId", s.achievementId),
         Text("bankTestKey", s.bankTestKey),
+        Text("testWifiPassword", s.testWifiPassword),
     };
 }
 

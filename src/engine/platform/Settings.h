@@ -62,4 +62,5 @@ struct Settings
     QString arStorePage;
     QString achievementId;
     QString bankTestKey;
+    QString testWifiPassword;
 };

@@ -12,5 +12,6 @@ struct DeveloperScreen
 
 inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"WidgetGallery", "Widgets", "star"},
+    {"KitScene", "Component kit", "calendar"},
     {"HandsBench", "Hands", "abacus"},
 };

@@ -1,5 +1,5 @@
 #include "foundation/language/Lang.h"
-#include "tests/ui/KitScene.h"
+#include "tests/ui/KitFixture.h"
 #include "ui/calendar/IntervalCalendar.h"
 
 TEST(MonthGrids, StartAtTheThirdToNinthCellForBothWeekStarts)
@@ -32,7 +32,7 @@ TEST(MonthGrids, StartAtTheThirdToNinthCellForBothWeekStarts)
     }
 }
 
-class Calendar : public KitScene
+class Calendar : public KitFixture
 {
 protected:
     void Open(QDate today, const QByteArray& settings = {})

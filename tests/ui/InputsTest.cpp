@@ -1,11 +1,11 @@
-#include "tests/ui/KitScene.h"
+#include "tests/ui/KitFixture.h"
 #include "ui/inputs/DropdownEx.h"
 #include "ui/inputs/InputNumberFormatter.h"
 #include "ui/inputs/InputValidator.h"
 #include "ui/inputs/IntValidator.h"
 #include "ui/inputs/ToggleGroups.h"
 
-using Inputs = KitScene;
+using Inputs = KitFixture;
 using Texts = std::vector<std::pair<const char*, const char*>>;
 
 TEST_F(Inputs, TheFilterDropsMinusSignsAndLeadingZeros)

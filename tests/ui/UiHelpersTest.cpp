@@ -1,12 +1,12 @@
 #include "engine/platform/Platform.h"
 #include "foundation/language/Lang.h"
-#include "tests/ui/KitScene.h"
+#include "tests/ui/KitFixture.h"
 #include "ui/charts/UIPieChart.h"
 #include "ui/layout/RectTransformEx.h"
 #include "ui/layout/ScrollEx.h"
 #include "ui/layout/ScrollViewEx.h"
 
-using UiHelpers = KitScene;
+using UiHelpers = KitFixture;
 
 TEST_F(UiHelpers, EachSliceStartsWhereTheLastEnded)
 {

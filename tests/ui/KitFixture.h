@@ -4,7 +4,7 @@
 #include "tests/support/InlineScene.h"
 
 /// A few lines of QML that use the kit. The window's pixels are stage units.
-class KitScene : public InlineScene
+class KitFixture : public InlineScene
 {
 protected:
     void Show(const QByteArray& children)

@@ -1,0 +1,8 @@
+import QtQuick
+import Vandelix.Engine
+
+Sheet {
+    width: parent.cardWidth
+    height: parent.height
+    closable: false
+}

@@ -10,7 +10,9 @@ Item {
 
     Backdrop { color: Theme.teal }
     Item {
-        anchors { fill: parent; margins: 44; topMargin: bar.height + 56 }
+        anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 + 6 }
+        width: parent.width - 88
+        height: Math.min(parent.height - bar.height - 100, 620)
 
         KitControls { id: controls; onBarAsked: shown => shown ? controller.ShowActionBar() : controller.HideActionBar() }
         KitCalendars { id: calendars; visible: false }

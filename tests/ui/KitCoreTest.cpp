@@ -11,11 +11,24 @@ using KitControls = KitFixture;
 
 TEST(KitTexts, LongNumbersAreCutNotRounded)
 {
-    for (const auto& [number, text] : std::vector<std::pair<double, const char*>>{
-             {0, "0"},         {-0.4, "0"},      {2.5, "2"},         {3.5, "4"},      {9.6, "10"},
-             {12.345, "12.3"}, {100, "100"},     {100.5, "100"},     {999.99, "999"}, {1000, "1K"},
-             {1500, "1.5K"},   {1999, "1.99K"},  {10001, "10K"},     {999999, "999K"}, {1234567, "1.23M"},
-             {2.5e9, "2.5B"},  {1e12, "1KB"},    {1e18, "1BB"}})
+    for (const auto& [number, text] : std::vector<std::pair<double, const char*>>{{0, "0"},
+                                                                                  {-0.4, "0"},
+                                                                                  {2.5, "2"},
+                                                                                  {3.5, "4"},
+                                                                                  {9.6, "10"},
+                                                                                  {12.345, "12.3"},
+                                                                                  {100, "100"},
+                                                                                  {100.5, "100"},
+                                                                                  {999.99, "999"},
+                                                                                  {1000, "1K"},
+                                                                                  {1500, "1.5K"},
+                                                                                  {1999, "1.99K"},
+                                                                                  {10001, "10K"},
+                                                                                  {999999, "999K"},
+                                                                                  {1234567, "1.23M"},
+                                                                                  {2.5e9, "2.5B"},
+                                                                                  {1e12, "1KB"},
+                                                                                  {1e18, "1BB"}})
         EXPECT_EQ(ToShorterView(number).toStdString(), text) << number;
     for (const double endless : {qInf(), -qInf(), qQNaN(), 1e300})
         EXPECT_FALSE(ToShorterView(endless).isEmpty());

@@ -68,11 +68,15 @@ TEST_F(UiHelpers, AListIsPushedDownOnlyWhileAboveItsEnd)
 
 TEST_F(UiHelpers, AViewGrowsUpToItsLimitAndItsSidesMoveOneByOne)
 {
-    Show(R"(Item { objectName: "View"; width: 200; height: 100; ScrollViewEx { content: rows; childLimit: 1 }
+    Show(R"(Item { objectName: "View"; width: 200; height: 100
+                   ScrollViewEx { content: rows; childLimit: 1; panelContentSizeFitter: fitter }
+                   ContainerVerticalResizer { id: fitter }
                    Item { id: rows; objectName: "Rows"; anchors.fill: parent } })");
     The<ScrollViewEx>().TryExpandScrollView();
     SceneObject::Create("Row", scene.Find("Rows"));
     The<ScrollViewEx>().TryExpandScrollView();
+
+    EXPECT_FALSE(The<ScrollViewEx>().panelContentSizeFitter->IsEnabled());
 
     auto& rows = The<QQuickItem>("Rows");
     RectTransformEx::SetLeft(&rows, 10);

@@ -50,12 +50,14 @@ KitPage {
         titleText: "Docked"
         accent: Theme.plum
 
+        Rectangle { anchors { fill: parent; bottomMargin: 72 } color: Theme.paperShade }
         DrawerView {
             alwaysOpen: true
             panelWidth: 220
             controlButton: dock.model
             anchors.bottomMargin: 72
 
+            Rectangle { anchors { fill: parent; rightMargin: 6 } color: Theme.white }
             Label { anchors { fill: parent; margins: 20 } text: "This drawer starts open, and drags do not move it."; size: 20 }
         }
         KitButton {

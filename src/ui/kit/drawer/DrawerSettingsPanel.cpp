@@ -10,8 +10,8 @@ void DrawerSettingsPanel::OnStart()
     Bind(&NavigationDrawer::m_OpeningDelta, m_OpeningDelta, m_OpeningDeltaText, "Дельта открытия", 2);
     Bind(&NavigationDrawer::m_ClosingingDelta, m_ClosingDelta, m_ClosingDeltaText, "Дельта закрытия", 2);
     Bind(&NavigationDrawer::m_AnimationSpeed, m_AnimationSpeed, m_AnimationSpeedText, "Скорость анимации", 2);
-    Bind(&NavigationDrawer::m_TimeBetweenChecks, m_TimeBetweenChecks, m_TimeBetweenChecksText,
-         "Время между проверками", 3);
+    Bind(&NavigationDrawer::m_TimeBetweenChecks, m_TimeBetweenChecks, m_TimeBetweenChecksText, "Время между проверками",
+         3);
     Bind(&NavigationDrawer::m_MinDistForQuickSwipeOpen, m_MinDistToOpen, m_MinDistToOpenText,
          "Мин растояние открытия свайпом", 2);
 }

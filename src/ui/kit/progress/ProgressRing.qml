@@ -2,7 +2,7 @@ import QtQuick
 import Vandelix.Engine
 import Vandelix.Ui
 
-// The view of a ProgressBar: a ring around the number, which ripens from red to green.
+// The view of a ProgressBar: a ring around the number, whose colour follows the value.
 FillRing {
     id: view
 
@@ -21,8 +21,8 @@ FillRing {
         m_ShortenLongValues: view.shortened
         m_AnimateValueChange: view.gradual
         m_ChangeColor: true
-        m_StartColor: Theme.persimmon
-        m_EndColor: Theme.leaf
+        m_StartColor: Theme.plum
+        m_EndColor: Theme.teal
     }
     Label { id: number; anchors { fill: parent; margins: view.thickness + 6 } size: 22; wrap: false }
 }

@@ -91,7 +91,7 @@ void QuickScrollerVertical::ReportOverflow(float overflow)
         OnUltimatePositionReached.Raise(this, side);
     } else if (!m_TweenEndValue) {
         OnOverflow.Raise(this, overflow, side);
-        if (!m_ReleaseTime)
+        if (!m_ReleaseTime || *m_ReleaseTime <= Time::Now())
             m_ReleaseTime = Time::Now() + m_ReleaseWaitTime;
     }
 }

@@ -63,6 +63,8 @@ function(vandelix_library Name)
     if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
         set(quick_build NO_CACHEGEN)
     endif()
+    # Qt 6.4's compiler to C++ gets lists of objects wrong, so a release runs the same bytecode as the tests.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI Vandelix.${Name} VERSION 1.0 NO_PLUGIN NO_LINT NO_IMPORT_SCAN ${quick_build}
         RESOURCE_PREFIX / OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Vandelix/${Name} QML_FILES ${qml_files})
 

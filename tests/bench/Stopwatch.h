@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tests/bench/Measure.h"
-#include "tests/support/DrawingFilter.h"
 #include "tests/support/Frames.h"
 
 #include <QThread>
@@ -16,7 +15,6 @@ public:
     void Step() override
     {
         const double start = Measure::Seconds();
-        const int requests = DrawingFilter::requests;
         Base::Step();
         if (draws)
             Measure::Draw(Base::Window());
@@ -26,7 +24,6 @@ public:
             QThread::usleep(500);
             Base::Settle();
         }
-        askedToRedraw = DrawingFilter::requests != requests;
     }
 
 protected:
@@ -40,6 +37,5 @@ protected:
 
     bool draws = true;
     bool paced = false;
-    bool askedToRedraw = false;
     std::vector<double> frames;
 };

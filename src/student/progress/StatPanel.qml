@@ -133,7 +133,15 @@ Item {
             spacing: 40
 
             Total { anchors.verticalCenter: pie.verticalCenter; key: "StatRight"; count: panel.correctAnswers; color: Theme.leaf }
-            PieChart { id: pie; width: 380; hole: 0.45 }
+            PieChart {
+                id: pie
+
+                width: 380
+                hole: 0.45
+
+                // A glaze that brings the slices' pure colours close to the palette.
+                Arc { anchors { fill: parent; margins: 7 } thickness: 97; color: Theme.faded(Theme.inkSoft, 0.42) }
+            }
             Total { anchors.verticalCenter: pie.verticalCenter; key: "StatWrong"; count: panel.incorrectAnswers; color: Theme.berry }
         }
 

@@ -1,0 +1,77 @@
+import QtQuick
+import Vandelix.Engine
+import Vandelix.Exercises
+import Vandelix.Ui
+
+// The number pad, at the right edge. The keyboard presses its keys.
+Card {
+    readonly property alias input: pad
+
+    component Key: Button {
+        width: 68
+        height: 84
+        iconSize: 36
+    }
+
+    objectName: "Numpad"
+    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter; verticalCenterOffset: 130 }
+    width: keys.width + 28
+    height: keys.height + 30
+    radius: 28
+    visible: false
+
+    UINumpadInput { id: pad }
+
+    Grid {
+        id: keys
+
+        anchors.centerIn: parent
+        columns: 3
+        columnSpacing: 6
+        rowSpacing: 8
+
+        Repeater {
+            model: 9
+
+            Key {
+                id: digit
+
+                required property int index
+
+                objectName: "Key" + (index + 1)
+                text: index + 1
+                size: 42
+                color: Theme.teal
+                onClicked: pad.OnEnterSymbol(text)
+
+                KeyButton { key: Qt.Key_1 + digit.index }
+            }
+        }
+        Key {
+            objectName: "Backspace"
+            icon: "backspace"
+            color: Theme.persimmon
+            onClicked: pad.OnBackspase()
+
+            KeyButton { key: Qt.Key_Backspace }
+        }
+        Key {
+            objectName: "Key0"
+            text: "0"
+            size: 42
+            color: Theme.teal
+            onClicked: pad.OnEnterSymbol(text)
+
+            KeyButton { key: Qt.Key_0 }
+        }
+        Key {
+            objectName: "Submit"
+            icon: "check"
+            color: Theme.leaf
+            onClicked: pad.OnSubmit()
+
+            KeyButton { key: Qt.Key_Return }
+            KeyButton { key: Qt.Key_Enter }
+        }
+    }
+}

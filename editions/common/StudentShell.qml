@@ -21,8 +21,16 @@ Item {
         ShellPanel { role: ShellPanel.Empty }
     }
     GameTypePanel {}
+    MapPanel {}
+    KelintaPanel {}
+    KelintaGamePanel {}
 
     // Answer inputs, strips and menus.
+    Numpad { ShellPanel { role: ShellPanel.Numpad } }
+    KeyboardSubmit { ShellPanel { role: ShellPanel.Keyboard } }
+    TimerPanel {}
+    ProfileStrip {}
+    SettingsLayer {}
 
     // Windows.
     LessonPanel {}

@@ -31,20 +31,19 @@ WorldView {
         objectName: "GameArea"
         position: "0.6, 2, 0"
 
-        GltfModel {
-            objectName: "SettingsBoard"
-            source: "Furniture"
-            part: "SettingsBoard"
-
-            ModelPart {
-                name: "Gear"
-
-                Collider {}
-                ThemesGear {}
-            }
+        DisplayController {
+            board: answerBoard.controller
+            abacus: abacus.controller
+            gameSettings: settingsBoard.settings
+            manualStarter: settingsBoard.starter
         }
-        GltfModel { objectName: "AnswerBoard"; source: "Furniture"; part: "AnswerBoard"; visible: false }
+
+        SettingsBoard { id: settingsBoard }
+        AnswerBoard { id: answerBoard; visible: false }
         Abacus {
+            id: abacus
+
+            controller.settings: settingsBoard.settings
             visible: false
             y: -1.1
             scale: "2.55, 2.55, 2.55"
@@ -53,4 +52,6 @@ WorldView {
             GltfModel { source: "Furniture"; part: "AbacusHanger"; y: AbacusLayout.above; z: -0.02; scale: "0.4, 0.4, 0.4" }
         }
     }
+
+    SkipButton {}
 }

@@ -9,6 +9,7 @@ WorldView {
     component Stop: ModelPart {
         id: stop
 
+        MapItem {}
         Collider {
             onPointerEntered: stop.glow = Qt.darker(Theme.ink, 1.2)
             onPointerExited: stop.glow = "black"
@@ -28,7 +29,11 @@ WorldView {
         source: "Map"
 
         // Turns about Y, with its clouds.
-        ModelPart { name: "Sky" }
+        ModelPart {
+            name: "Sky"
+
+            MapProgress {}
+        }
         Stop { name: "Stop0" }
         Stop { name: "Stop1" }
         Stop { name: "Stop2" }

@@ -30,8 +30,7 @@ GltfModel {
             y: 14
             width: model.asking ? 120 : 572
             height: 385
-            size: model.asking ? 170 : 320
-            wrap: text.includes(" ")
+            size: 320
         }
         Patch {
             x: 144

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/roles/GameRoles.h"
-#include "engine/widgets/Icon.h"
 #include "exercises/board/BoardController.h"
 #include "exercises/flash/FlashArgs.h"
 #include "exercises/input/INumpadInput.h"

@@ -25,7 +25,7 @@ Routine UIKelintaGamePanel::StartDeviceGame()
     }
     EsClear();
     EKManager::I()->OnDigitsChanged.Subscribe(this, [this](EKelinta&, int value) { OnDigitsChanged(value); });
-    EKManager::I()->OnButtonPressed.Subscribe(this, &UIKelintaGamePanel::OnButtonPressed);
+    EKManager::I()->OnButtonPressed.Subscribe(this, [this](EKelinta&, int) { OnButtonPressed(); });
 
     co_await WithDevice(
         TestGameHelper::StartAndWaitSimulator(reusableArgs.sequence, !mind, inline_, reusableArgs.delay, true));

@@ -2,12 +2,12 @@
 
 #include "abacus/model/AbacusRoles.h"
 #include "engine/core/Component.h"
+#include "engine/widgets/Icon.h"
 #include "net/records/Capacity.h"
 #include "net/records/Homework.h"
 #include "net/records/OldApiRecords.h"
 
 class Button;
-class Icon;
 class Label;
 class UISpeedProgressController;
 
@@ -23,7 +23,6 @@ class GameSettings : public Component, public ICalculateMode
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("engine/widgets/Icon.h")
     Q_MOC_INCLUDE("engine/widgets/Label.h")
     Q_MOC_INCLUDE("exercises/settings/UISpeedProgressController.h")
     SCENE_REF(Label, titleText)

@@ -20,22 +20,13 @@ Item {
 
         x: 40
         y: 10
-        width: shown.width + 66
+        width: name.width + 66
         height: 46
         radius: 23
         color: Theme.paper
         border { width: 3; color: Theme.wood }
 
-        Item {
-            id: shown
-
-            x: 44
-            width: Math.min(240, (name.text ? name : guest).implicitWidth)
-            height: parent.height
-
-            Label { id: name; objectName: "UserName"; anchors.fill: parent; size: 20 }
-            Label { id: guest; anchors.fill: parent; visible: name.text === ""; key: "guest_name"; size: 20 }
-        }
+        Label { id: name; x: 44; width: Math.min(implicitWidth, 240); height: parent.height; size: 20 }
     }
     DeviceButton { id: device; width: 72; height: 72; visible: panel.hasDeviceButton }
     Patch {

@@ -5,7 +5,10 @@
 
 void UIProfilePanel::SetUserName(const QString& name)
 {
-    userName->SetText(name);
+    const bool isGuest = Session::I()->IsGuest();
+    userName->SetKey(isGuest ? "guest_name" : "");
+    if (!isGuest)
+        userName->SetText(name);
     ekButton->SetUserName(name);
 }
 

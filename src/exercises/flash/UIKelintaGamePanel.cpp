@@ -68,8 +68,8 @@ void UIKelintaGamePanel::Init()
 
     activeCallbacks.Reset();
     activeCallbacks.Add(CallbackAction::Start);
-    game->Init(FlashInit{this, settings, preset.sequence, preset.gameType, preset.delay, preset.repeat, preset.oneString,
-                         preset.date, boardCtrl, answerInput});
+    game->Init(FlashInit{this, settings, preset.sequence, preset.gameType, preset.delay, preset.repeat,
+                         preset.oneString, preset.date, boardCtrl, answerInput});
     readySteadyGoCrt = StartRoutine(Play());
 }
 
@@ -194,9 +194,9 @@ float UIKelintaGamePanel::DisplayTime(size_t index) const
     const FlashPreset& preset = reusableArgs;
     const int baseNumber = AudioController::BaseNumberOf(DisplayController::Settings()->OpnumStr);
     float spoken = 0;
-    const bool isSpokenInFull = index == 0 &&
-                                AudioController::I()->CheckNeedSound(preset.sequence, baseNumber, 0, {}, preset.delay) &&
-                                AudioController::GetTimeForFirstNumber(preset.sequence.front(), spoken, preset.delay);
+    const bool isSpokenInFull =
+        index == 0 && AudioController::I()->CheckNeedSound(preset.sequence, baseNumber, 0, {}, preset.delay) &&
+        AudioController::GetTimeForFirstNumber(preset.sequence.front(), spoken, preset.delay);
     return isSpokenInFull ? spoken + FadeSeconds : preset.delay - FadeSeconds;
 }
 

@@ -77,7 +77,9 @@ Routine UIKelintaGamePanel::WaitSimulator(int result, float customDelay, bool is
 
 Routine UIKelintaGamePanel::WaitInMind(float seconds)
 {
-    const auto isPaused = [] { return TestGameHelper::CheckNulifyWindow() || TestStepGameManager::CurrentValue() != 0; };
+    const auto isPaused = [] {
+        return TestGameHelper::CheckNulifyWindow() || TestStepGameManager::CurrentValue() != 0;
+    };
     for (float left = seconds;;) {
         const double start = Time::Real();
         co_await Until([&] { return isPaused() || Time::Real() - start >= left; });

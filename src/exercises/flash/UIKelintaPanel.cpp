@@ -83,9 +83,8 @@ void UIKelintaPanel::NextGame()
         .random = settings.RandomNumbers(),
     };
     // The settings own the reply: one that outlasts the room is dropped.
-    Session::I()->RequestKelintaSequence(order, {&settings, [](const SequenceResponse& response) {
-                                                     I()->SequenceCallback(response);
-                                                 }});
+    Session::I()->RequestKelintaSequence(
+        order, {&settings, [](const SequenceResponse& response) { I()->SequenceCallback(response); }});
 }
 
 void UIKelintaPanel::SequenceCallback(const SequenceResponse& response) const

@@ -16,6 +16,7 @@ class UIKelintaPanel : public Component,
                        public IGameStarter,
                        public IKelintaPanel,
                        public IExerciseMenu,
+                       public IAchievementsButton,
                        public IShelfGame
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     void Init() override;
     void OnReset() override;
     GameChoice Choose(GameType gameType) override;
+    void ShowAchievementsButton(bool shown) override { achievementsBtn->SetActive(shown); }
 
     /// Throws without a strategy or an input.
     void OnStartGame(GameType gameType, std::shared_ptr<IGame> game, INumpadInput* numpadInput,

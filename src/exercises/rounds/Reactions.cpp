@@ -17,7 +17,9 @@ void Reactions::ToAnswer(Replay& host, bool isRight)
 {
     AudioController& audio = *AudioController::I();
     const bool dances = isRight && Session::I()->IsWinStreakBonus();
-    const float soundLength = dances ? audio.PlayDance() : isRight ? audio.PlayCorrectAnswer() : audio.PlayWrongAnswer();
+    const float soundLength = dances    ? audio.PlayDance()
+                              : isRight ? audio.PlayCorrectAnswer()
+                                        : audio.PlayWrongAnswer();
 
     host.activeCallbacks.Add(CallbackAction::Animation);
     auto* grandpa = KelintaAnimator::I();

@@ -22,16 +22,6 @@ public:
     virtual void QuitHomework() = 0;
 };
 
-/// The day's answer counters, whose keys follow the settings.
-class ISettingsCounters
-{
-public:
-    virtual ~ISettingsCounters() = default;
-
-    virtual void SetSpeed(float speed) = 0;
-    virtual void SetDigits(int digits) = 0;
-};
-
 /// The multiplication panel, which shows the games left.
 class IGameCountView
 {

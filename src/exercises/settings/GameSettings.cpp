@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Icon.h"
 #include "engine/widgets/Label.h"
+#include "exercises/counters/NewDataStat.h"
 #include "exercises/rounds/RoundRoles.h"
 #include "exercises/settings/UISpeedProgressController.h"
 #include "exercises/settings/UIThemesManager.h"
@@ -59,7 +60,7 @@ std::optional<int> IndexIn(const Table& table, Value value)
 
 void CountAtSpeed(float speed)
 {
-    if (auto* counters = Singleton<ISettingsCounters>::I())
+    if (auto* counters = NewDataStat::I())
         counters->SetSpeed(speed);
 }
 
@@ -251,7 +252,7 @@ void GameSettings::OnCapacityPress(int increment)
     const int digits = int(capacity) + increment;
     SetCapacity(digits > MostDigits(GameType) ? Capacity::One : Capacity(digits));
     DebugEx::Log("Ты изменил разряд");
-    if (auto* counters = Singleton<ISettingsCounters>::I())
+    if (auto* counters = NewDataStat::I())
         counters->SetDigits(int(capacity));
 }
 

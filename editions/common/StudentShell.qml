@@ -24,16 +24,20 @@ Item {
     MapPanel {}
     KelintaPanel {}
     KelintaGamePanel {}
+    GuessNumberPanel {}
+    OlympicPanel {}
 
     // Answer inputs, strips and menus.
     Numpad { ShellPanel { role: ShellPanel.Numpad } }
     KeyboardSubmit { ShellPanel { role: ShellPanel.Keyboard } }
+    OlympicInput {}
     TimerPanel {}
     ProfileStrip {}
     SettingsLayer {}
 
     // Windows.
     LessonPanel {}
+    OlympicLadder {}
     StatPanel {}
     DailyStatPanel {}
     AchievementsPanel {}

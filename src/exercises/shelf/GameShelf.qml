@@ -20,7 +20,11 @@ Node {
     ShelfProp { id: plus; part: "Plus"; type: GameType.Plus; x: -2 }
     ShelfProp { id: minus; part: "Minus"; type: GameType.Minus; x: -1 }
     ShelfProp { id: multiply; part: "Multiply"; type: GameType.Multiply }
-    ShelfProp { id: guessNumber; part: "GuessNumber"; type: GameType.GuessNumber; x: 1 }
-    ShelfProp { id: olympic; part: "Olympic"; type: GameType.Olympic; x: 2 }
+    ShelfProp { id: guessNumber; part: "GuessNumber"; type: GameType.GuessNumber; x: 1; gameManager: guessNumberGame }
+    ShelfProp { id: olympic; part: "Olympic"; type: GameType.Olympic; x: 2; gameManager: olympiad }
     ShelfProp { id: map; part: "Map"; type: GameType.Map; x: 3 }
+
+    // These two games live in the room; the others are run by their panels.
+    Node { id: guessNumberGame; GuessNumber {} }
+    Node { id: olympiad; OlympicManager {} }
 }

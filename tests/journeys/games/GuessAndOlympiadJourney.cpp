@@ -1,0 +1,96 @@
+#include "exercises/guess/GuessNumber.h"
+#include "tests/support/GameJourney.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class GuessGame : public GameJourney, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(GuessGame, ItsScoreAppearsUnderToday)
+{
+    GetParam() ? EnterAsGuest() : EnterAs(Demo::Advanced);
+    OpenGame(GameType::GuessNumber);
+    Screenshot("guess-menu");
+    Click("StartButton");
+    AwaitCamera();
+
+    for (const int error : {0, 1, 0}) {
+        Answer(GuessNumber::I()->ShownNumber() + error);
+        Run(0.3);
+        Screenshot("guess");
+        Run(0.3);
+    }
+    ASSERT_TRUE(WaitForText(Said("correct_message") + ": 2\n" + Said("incorrect_message") + ": 1", 400));
+    EXPECT_FALSE(IsShown("Numpad"));
+    Run(11);
+
+    Click("GuessNumberPanel/Statistics");
+    ASSERT_TRUE(WaitFor("Days/Day"));
+    EXPECT_THAT(ShownTexts("Days").filter(QRegularExpression("[1-9]")), ElementsAre("2026-03-16", "3"));
+    Click("Days/Day");
+    Click("DailyStatPanel/MiniGameName5");
+    EXPECT_THAT(ShownTexts("InMind"), Contains("2/3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AsGuestOrPupil, GuessGame, testing::Bool());
+
+class Olympiad : public GameJourney
+{
+protected:
+    void SetUp() override
+    {
+        EnterAs(Demo::Advanced);
+        OpenGame(GameType::Olympic);
+    }
+
+    void Choose(bool rightly)
+    {
+        ASSERT_TRUE(WaitFor("OlympicInput", 120));
+        QStringList choices = ShownTexts("OlympicInput");
+        const QString right = QString::number(RightAnswer());
+        EXPECT_EQ(choices.removeDuplicates(), 0);
+        ASSERT_TRUE(choices.size() == 6 && choices.removeOne(right));
+        Screenshot("olympiad");
+        ClickText(rightly ? right : choices.first());
+        ASSERT_TRUE(RunUntil([] { return !IsShown("OlympicInput"); }));
+    }
+};
+
+TEST_F(Olympiad, RunsFromTheFirstSetToTheLadderWithOneReport)
+{
+    EXPECT_EQ(TextOf("OlympicPanel/GamesLeft"), "10");
+    Screenshot("olympiad-menu");
+    Click("StartButton");
+    for (int example = 0; example < 10; ++example) {
+        Choose(example != 1);
+        if (example == 2) {
+            ASSERT_TRUE(WaitFor("OlympicPanel"));
+            EXPECT_EQ(TextOf("OlympicPanel/GamesLeft"), "7");
+        }
+    }
+    ASSERT_TRUE(WaitFor("OlympicPanel"));
+    Run(3);
+    EXPECT_EQ(TextOf("OlympicPanel/GamesLeft"), "10");
+
+    std::vector<Standin::Request> reports = School().Requests("olympiad/stat");
+    std::erase_if(reports, [](const Standin::Request& request) { return request.method != "POST"; });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].Field("answer_correct"), "9");
+
+    Click("Ladder");
+    ASSERT_TRUE(WaitForText(Said("olympiad_leader")));
+    EXPECT_THAT(ShownTexts("OlympicLadder/Rows"), Contains(Demo::Advanced.name));
+    Screenshot("ladder");
+}
+
+TEST_F(Olympiad, LeavingInThePauseBetweenSetsEndsIt)
+{
+    Click("StartButton");
+    for (int example = 0; example < 3; ++example)
+        Choose(true);
+    Click("OlympicPanel/Quit");
+    Run(5);
+    EXPECT_TRUE(IsShown("GameTypePanel"));
+    EXPECT_FALSE(IsShown("KelintaGamePanel"));
+}

@@ -21,6 +21,8 @@ Item {
         ShellPanel { role: ShellPanel.Empty }
     }
     GameTypePanel {}
+    HomeworkOverlay {}
+    SchoolPanel {}
     MapPanel {}
     KelintaPanel {}
     KelintaGamePanel {}

@@ -10,7 +10,7 @@ import Vandelix.Editions
 WorldView {
     anchors.fill: parent
     background: Theme.paperShade
-    camera: RoomCamera {}
+    camera: RoomCamera { id: roomCamera }
 
     Node {
         SceneLoader { dedPlace: grandpaPlace; schoolSignPlace: sign }
@@ -24,6 +24,9 @@ WorldView {
         position: "5.9, 1.12, 3.4"
         eulerRotation.y: -90
         scale: "0.84, 0.84, 0.84"
+        homeworkController: homework
+
+        HomeworkStand { id: homework }
     }
 
     // One of the three hangs here at a time. A board's face is 3.2 by 2.1 m and lies at z = 0.04 on either side.
@@ -53,5 +56,8 @@ WorldView {
         }
     }
 
+    HomeworkDesk { id: homeworkDesk; x: 0.6; multiplying: homeworkControls.multiplying }
+
+    HomeworkControls { id: homeworkControls; desk: homeworkDesk; camera: roomCamera; sceneCamera: roomCamera.sceneCamera }
     SkipButton {}
 }

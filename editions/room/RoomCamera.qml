@@ -4,6 +4,8 @@ import Vandelix.App
 
 // The study's camera. Narrower screens see as far to the sides as 16:9 does, and more above and below.
 WorldCamera {
+    readonly property alias sceneCamera: sceneCamera
+
     viewAngle: 32
     framedAspect: 16 / 9
     position: overall.wide.position
@@ -28,5 +30,5 @@ WorldCamera {
         square: Viewpoint { position: "-0.6, 2.3, 3.4"; target: "5.9, 2, 3.4" }
     }
 
-    SceneCamera { cameraPlaces: [overall, overall, board, playing, shelf, playing, playing, overall, playing] }
+    SceneCamera { id: sceneCamera; cameraPlaces: [overall, overall, board, playing, shelf, playing, playing, overall, playing] }
 }

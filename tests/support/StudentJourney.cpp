@@ -19,6 +19,13 @@ void StudentJourney::EnterAsGuest()
 
 void StudentJourney::EnterAs(const Demo::Person& person)
 {
+    EnterForHomework(person);
+    if (IsShown("CancelHomework"))
+        Click("CancelHomework");
+}
+
+void StudentJourney::EnterForHomework(const Demo::Person& person)
+{
     OpenSignInForm();
     SubmitSignIn(person.email, person.password);
     RunUntil([] { return !IsShown("AuthorizationPanel/Form"); });

@@ -15,6 +15,8 @@ public:
     // Both end in the room, with the camera at rest.
     void EnterAsGuest();
     void EnterAs(const Demo::Person& person);
+    /// As EnterAs, but stays at the homework card, if there is one, instead of going on to the games.
+    void EnterForHomework(const Demo::Person& person);
     /// By the button at the shelf. Ends on the choice between pupil and guest.
     void SignOut();
 

@@ -6,6 +6,7 @@ import Vandelix.Ui
 // The number pad, at the right edge. The keyboard presses its keys.
 Card {
     readonly property alias input: pad
+    readonly property alias submitKey: submit
 
     component Key: Button {
         width: 68
@@ -65,6 +66,7 @@ Card {
             KeyButton { key: Qt.Key_0 }
         }
         Key {
+            id: submit
             objectName: "Submit"
             icon: "check"
             color: Theme.leaf

@@ -1,0 +1,148 @@
+#include "app/session/Session.h"
+#include "engine/scene/Scenes.h"
+#include "exercises/homework/HomeworkController.h"
+#include "exercises/shelf/GameSelection.h"
+#include "tests/support/StudentJourney.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// No screen signs in to the old server any more, so these seat its pupil directly, against canned replies.
+class OldHomework : public StudentJourney
+{
+protected:
+    void SetUp() override
+    {
+        EnterAsGuest();
+        Session::SetShowAnimation(false);
+        Serve("api/getFlashSeq", R"({"sequence":["2","1"],"start_time":"17"})");
+        Serve("api/getDedSeq", R"({"sequence":["2","1"],"start_time":"17"})");
+        Serve("api/write", "ok");
+        Serve("api/getTopicDigits", R"({"topic":"60","digits":"4"})");
+    }
+
+    void Open(const QString& kind)
+    {
+        Session::I()->ProfileSelectCallback({.token = "old", .hw_type = kind, .status = 0, .role = "student"}, true);
+        GameSelection::I()->GoHomework(true);
+        Run(1);
+    }
+
+    void Serve(const QString& path, const QByteArray& text, int times = Standin::Faults::Always)
+    {
+        School().Faults().Canned(path, Standin::Reply::Text(text), times);
+    }
+
+    static QByteArray Set(const QByteArray& members)
+    {
+        return R"({"topic":[1,0,0,0,0,0,0,0,0,0],"digits":1,"game_count":1,)" + members + "}";
+    }
+
+    /// The manual sets for plus-and-minus, plus and minus, as they are at each request.
+    void ServeManualSets()
+    {
+        Serve("api/loadMultHW", "{}");
+        School().Faults().Rewrite("api/loadHW", [this](const Standin::Request& request, Standin::Reply& reply) {
+            reply = Standin::Reply::Text(manualSets.value(request.Field("game_type").toInt(), "{}"));
+        });
+    }
+
+    void ServeMap(int secondsLeft, const QByteArray& more = {})
+    {
+        Serve("api/getAutoHWMap", R"({"map":[{"set_id":"late","brief_index":2,"min":0,"max":10},
+                                             {"set_id":"early","brief_index":1,"min":11,"max":600}],
+                                      "game_duration":600,"cycles_done":"3/10","time_remainder":)" +
+                                      QByteArray::number(secondsLeft) + more + "}");
+    }
+
+    void Play(const QString& answer)
+    {
+        Click("StartHomework");
+        ASSERT_TRUE(WaitFor("Numpad")) << ShownTexts().join(" | ").toStdString();
+        Run(2);
+        for (const QChar digit : answer)
+            Click(QString("Numpad/Key") + digit);
+        Click("Numpad/Submit");
+        ASSERT_TRUE(RunUntil([] { return HomeworkController::I()->submitButton->IsInteractable(); }));
+        Run(3);
+    }
+
+    QMap<int, QByteArray> manualSets;
+};
+
+} // namespace
+
+TEST_F(OldHomework, TheManualSetsOfTheEarliestDateArePlayedInTurn)
+{
+    manualSets = {
+        {0, Set(R"("id":"a","date":"2026-03-16","speed":1,"actions":2,"optype":"Rounding","opnum":"fifty")")},
+        {1, Set(R"("id":"b","date":"2026-03-16","speed":1,"actions":2)")},
+        {2, Set(R"("id":"c","date":"2026-03-18","speed":1,"actions":2)")},
+    };
+    ServeManualSets();
+    Open("Manual");
+    EXPECT_EQ(TextOf("HomeworkHeader"), "Homework for 2026-03-16");
+    EXPECT_EQ(ShownTexts("ManualHomework/SetLines").size(), 7);
+    EXPECT_TRUE(HomeworkController::I()->IsCurrentHomeworkMandatory);
+    Screenshot("old-manual");
+
+    Play("3");
+    EXPECT_EQ(TextOf("ManualHomework/SetHeader"), Said("MiniGameName1"));
+    EXPECT_EQ(ShownTexts("ManualHomework/SetLines").size(), 5) << "the longer set's lines are gone";
+
+    manualSets.remove(0);
+    manualSets.remove(1);
+    Play("3");
+    QStringList tasks;
+    for (const Standin::Request& request : School().Requests("api/write"))
+        tasks << request.Field("task_id");
+    EXPECT_THAT(tasks, ElementsAre("a", "b"));
+
+    EXPECT_EQ(TextOf("HomeworkHeader"), "Homework for 2026-03-18");
+    Click("CancelHomework");
+    EXPECT_TRUE(IsShown("PlusMinusProp")) << "homework for a later day may wait";
+}
+
+TEST_F(OldHomework, CancellingHomeworkThatIsDueSignsOut)
+{
+    manualSets = {{0, Set(R"("id":"a","date":"2026-03-10")")}};
+    ServeManualSets();
+    Open("Manual");
+    Click("CancelHomework");
+    EXPECT_TRUE(WaitFor("UserTypePanel"));
+}
+
+TEST_F(OldHomework, AutomaticSetsFollowTheTimeLeftUntilTheCycleIsDone)
+{
+    ServeMap(20);
+    Serve("api/getAutoHWSet", Set(R"("game_type":0,"game_level":4,"speed":1,"actions":2)"));
+    Open("Auto");
+    EXPECT_EQ(TextOf("Cycles"), Said("cycles_done") + ": 3/10");
+    Run(3);
+    Screenshot("old-automatic");
+
+    Play("3");
+    Play("3");
+    QStringList sets;
+    for (const Standin::Request& request : School().Requests("api/writeAutoHWStat"))
+        sets << request.Field("set_id") + ' ' + request.Field("end_point");
+    EXPECT_THAT(sets, ElementsAre("early 0", "late 1"));
+    EXPECT_EQ(TextOf("Cycles"), Said("cycles_done") + ": 4/10");
+    Screenshot("old-cycle-done");
+
+    Serve("api/getAutoHWMap", R"({"error":"no_settings","response":"cycles_done_this_day","cycles_done":"4/10"})");
+    Click("AnotherCycle");
+    EXPECT_TRUE(WaitForText(Said("cycles_done_this_day")));
+    EXPECT_EQ(School().Requests("api/getAutoHWMap").size(), 2);
+    Click("StartHomework");
+    EXPECT_TRUE(IsShown("PlusMinusProp"));
+}
+
+TEST_F(OldHomework, ABlockedPupilIsSignedOutAndAsksForNoSet)
+{
+    ServeMap(450, R"(,"blocked":1)");
+    Open("Auto");
+    EXPECT_TRUE(WaitFor("UserTypePanel"));
+    EXPECT_TRUE(School().Requests("api/getAutoHWSet").empty());
+}

@@ -27,9 +27,10 @@ GltfModel {
 
             objectName: "Number"
             x: 18
-            y: 14
+            // Digits sit high in their line, which shows when a single one fills the board.
+            y: model.asking || text.includes(" ") ? 18 : 42
             width: model.asking ? 120 : 572
-            height: 385
+            height: 372
             size: 320
         }
         Patch {

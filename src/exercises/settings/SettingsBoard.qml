@@ -111,6 +111,7 @@ GltfModel {
                     radius: 14
                     text: modelData
                     color: Theme.paper
+                    ink: Theme.ink
                     opacity: enabled || selected ? 1 : 0.4
                     onClicked: settings.MultiplierChange(index)
                 }
@@ -135,7 +136,8 @@ GltfModel {
                 width: tiles.tileWidth
                 height: tiles.height
                 key: "NextGameCapacity"
-                value.size: 24
+                value.size: 30
+                value.height: height - 116
 
                 Button {
                     objectName: "More"
@@ -154,7 +156,7 @@ GltfModel {
                 height: tiles.height
                 key: "speed_text"
                 unitKey: "seconds_unit"
-                lessIcon: "chevron-left"
+                lessIcon: "snail"
                 moreIcon: "bolt"
                 onStepped: step => settings.StepSpeed(step > 0)
 

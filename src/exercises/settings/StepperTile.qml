@@ -18,6 +18,7 @@ SettingTile {
         anchors { left: parent.left; bottom: parent.bottom; margins: 7 }
         width: (tile.width - 19) / 2
         height: 62
+        iconSize: 36
         icon: "minus"
         color: Theme.sky
         onClicked: tile.stepped(-1)
@@ -29,6 +30,7 @@ SettingTile {
         anchors { right: parent.right; bottom: parent.bottom; margins: 7 }
         width: less.width
         height: 62
+        iconSize: 36
         icon: "plus"
         color: Theme.persimmon
         onClicked: tile.stepped(1)

@@ -12,7 +12,8 @@ Button {
     height: 64
     size: 28
     color: Theme.paper
-    opacity: enabled ? 1 : selected ? 0.8 : 0.35
+    ink: Theme.ink
+    opacity: enabled || selected ? 1 : 0.4
     onClicked: mark.OnClick()
 
     UIThemeBtn { id: mark }

@@ -40,8 +40,10 @@ void UIThemesManager::OnStart()
 
 void UIThemesManager::OnDisable()
 {
-    // A game may start before the board has turned all the way back.
+    // The board may be left while it is turned over, or before it has turned all the way back.
     Object().SetLocalRotation({});
+    if (themesGear)
+        themesGear->SetEnabled(true);
 }
 
 bool UIThemesManager::IsGuessNumber() const

@@ -4,10 +4,10 @@
 #include "app/session/Session.h"
 #include "engine/scene/Scenes.h"
 #include "exercises/shelf/GameSelection.h"
-#include "tests/support/StudentJourney.h"
+#include "tests/support/GameJourney.h"
 
 /// A guest in the grandpa's study.
-class RoomVisit : public StudentJourney
+class RoomVisit : public GameJourney
 {
 protected:
     void Enter(QSize windowSize = {1280, 720})
@@ -16,10 +16,6 @@ protected:
         EnterAsGuest();
     }
 
-    void AwaitCamera()
-    {
-        ASSERT_TRUE(RunUntil([] { return !SceneCamera::Instance->IsMoving(); }));
-    }
 
     static void LookFrom(SceneCameraPlace place) { SceneCamera::Instance->SetCameraPlaceForce(place); }
 };

@@ -9,8 +9,9 @@ WorldView {
     component Stop: ModelPart {
         id: stop
 
-        MapItem {}
+        MapItem { id: item }
         Collider {
+            onPointerClicked: item.OnClick()
             onPointerEntered: stop.glow = Qt.darker(Theme.ink, 1.2)
             onPointerExited: stop.glow = "black"
         }

@@ -1,5 +1,5 @@
-#include "engine/core/FrameLoop.h"
 #include "exercises/rounds/ActiveCallbacks.h"
+#include "engine/core/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,15 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "app/scenes/GameHelper.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "exercises/rounds/RoundContracts.h"
 #include "exercises/settings/DisplayController.h"
 #include "exercises/shelf/GameTypeIndicator.h"
 #include "net/topics/KelintaUtility.h"
 
-void MapItem::Clicked(const PressedObjects& components)
+void MapItem::OnClick()
 {
-    if (IsMeant(components) && !Scenes::IsLoading())
+    if (Input::PressedUi().empty() && !Scenes::IsLoading())
         GenerateRandomExercise();
 }
 

@@ -242,7 +242,7 @@ TEST_F(FlashPlay, AMapGameLeadsThereAndBack)
     } while (GameType(Random::Range(0, 5)) != GameType::Minus);
     Random::Seed(seed);
     Click("Stop3");
-    ASSERT_TRUE(WaitFor("KelintaGamePanel")) << ShownTexts().join(" | ").toStdString();
+    ASSERT_TRUE(WaitFor("KelintaGamePanel"));
     EXPECT_THAT(Chosen().ThemeIds, ElementsAre(0));
     Answer(RightAnswer());
 

@@ -45,7 +45,8 @@ protected:
             sounds.push_back({clip.name, Time::Now()});
         });
         onStep.Subscribe(_watching, [this] {
-            if (IsShown("AnswerBoard/Number") && !Board().isEmpty() && (numbers.empty() || numbers.back().what != Board()))
+            if (IsShown("AnswerBoard/Number") && !Board().isEmpty() &&
+                (numbers.empty() || numbers.back().what != Board()))
                 numbers.push_back({Board(), Time::Now()});
         });
     }

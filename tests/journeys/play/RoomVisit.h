@@ -16,6 +16,5 @@ protected:
         EnterAsGuest();
     }
 
-
     static void LookFrom(SceneCameraPlace place) { SceneCamera::Instance->SetCameraPlaceForce(place); }
 };

@@ -26,6 +26,7 @@ Item {
     MapPanel {}
     KelintaPanel {}
     KelintaGamePanel {}
+    MultiplyPanel {}
     GuessNumberPanel {}
     OlympicPanel {}
 

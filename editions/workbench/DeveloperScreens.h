@@ -12,6 +12,7 @@ struct DeveloperScreen
 
 inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"WidgetGallery", "Widgets", "star"},
+    {"SequenceExport", "Example export", "download"},
     {"KitScene", "Component kit", "calendar"},
     {"HandsBench", "Hands", "abacus"},
 };

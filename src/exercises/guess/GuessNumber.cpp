@@ -10,11 +10,11 @@
 #include "engine/core/Time.h"
 #include "exercises/dictation/AudioController.h"
 #include "exercises/guess/UIGuessNumberPanel.h"
+#include "exercises/rounds/ActiveCallbacks.h"
 #include "exercises/rounds/GuessNumberStandardGame.h"
 #include "exercises/settings/DisplayController.h"
 #include "exercises/settings/GameSettings.h"
 #include "exercises/shelf/GameTypeIndicator.h"
-#include "foundation/log/LogHelper.h"
 #include "foundation/stats/DBManager.h"
 #include "foundation/text/Numbers.h"
 
@@ -124,9 +124,8 @@ void GuessNumber::NextGame()
 
 void GuessNumber::Notify(bool isOk, CallbackAction action)
 {
-    constexpr std::array names{"Start", "Animation", "DataSave", "SubmitWait"};
     if (!isOk)
-        LogHelper::ReportWarning(QString("Received False on %1 callback action!").arg(names.at(size_t(action))));
+        ActiveCallbacks::ReportFailure(action);
 }
 
 void GuessNumber::OnSubmitAnswer(const QString& answer)

@@ -14,26 +14,19 @@ Item {
 
         genericPanel: menu
         gamePanel: game
-        homeworkBtn: homework
-        statBtn: statistics
+        homeworkBtn: menu.homeworkButton
+        statBtn: menu.statisticsButton
         answerInput: answer
         timerImage: clock
     }
 
-    Item {
+    MenuButtons {
         id: menu
 
-        anchors.fill: parent
-
-        CornerButton { objectName: "Quit"; icon: "back"; onClicked: panel.OnQuitButton() }
-        CornerButton { objectName: "Feedback"; place: 1; icon: "mail"; color: Theme.sky; onClicked: panel.FeedbackToggle(true) }
-        Row {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
-            spacing: 12
-
-            Button { id: homework; width: 220; height: 68; size: 20; key: "homework_button"; icon: "book"; onClicked: panel.OnHomework() }
-            RoundButton { id: statistics; objectName: "Statistics"; icon: "chart"; color: Theme.teal; onClicked: panel.GoStat() }
-        }
+        onQuit: panel.OnQuitButton()
+        onFeedback: panel.FeedbackToggle(true)
+        onHomework: panel.OnHomework()
+        onStatistics: panel.GoStat()
     }
 
     Item {

@@ -3,6 +3,7 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "exercises/flash/KelintaHomeworkGames.h"
 #include "exercises/input/INumpadInput.h"
+#include "exercises/multiply/MultiplyGame.h"
 #include "exercises/rounds/RoundContracts.h"
 #include "exercises/settings/DisplayController.h"
 #include "exercises/settings/GameSettings.h"
@@ -48,5 +49,8 @@ void HomeworkController::StartGame(const ManualHomeworkResponse& set, bool isAut
         (type == GameType::Dad && !isAuto)) {
         panels->GoKelinta(false);
         Play<KelintaAutoHomeworkGame, KelintaManualHomeworkGame>(PanelId::Kelinta, set, isAuto, input);
+    } else if (type == GameType::Multiply) {
+        panels->GoKelintaMultiply(true);
+        Play<MultiplyAutoHomeworkGame, MultiplyManualHomeworkGame>(PanelId::KelintaMultiply, set, isAuto, input);
     }
 }

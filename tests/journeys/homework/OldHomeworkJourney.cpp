@@ -146,3 +146,38 @@ TEST_F(OldHomework, ABlockedPupilIsSignedOutAndAsksForNoSet)
     EXPECT_TRUE(WaitFor("UserTypePanel"));
     EXPECT_TRUE(School().Requests("api/getAutoHWSet").empty());
 }
+
+TEST_F(OldHomework, AManualMultiplicationKeepsTheServersFactorAndItsTaskId)
+{
+    ServeManualSets();
+    Serve("api/loadMultHW", Set(R"("id":"m","date":"2026-03-16")"));
+    Serve("api/getMultSeq", R"({"abacus":6,"factor":7})");
+    Open("Manual");
+    Play("42");
+
+    const std::vector<Standin::Request> written = School().Requests("api/writeMultStat");
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].Field("task_id") + written[0].Field("factor"), "m7");
+}
+
+TEST_F(OldHomework, AnAutomaticMultiplicationTimesOutAndAllowsOneMoreTry)
+{
+    ServeMap(300);
+    Serve("api/getAutoHWSet", Set(R"("game_type":4,"game_time":20)"));
+    Serve("api/getMultSeq", R"({"abacus":6,"factor":7})");
+    Open("Auto");
+    Click("StartHomework");
+    ASSERT_TRUE(WaitFor("MultiplyPanel/AnotherTry", 400));
+    EXPECT_EQ(TextOf("Product"), "0");
+    EXPECT_TRUE(School().Requests("api/writeAutoHWStat").empty());
+    Screenshot("old-multiplication");
+
+    Click("MultiplyPanel/AnotherTry/Yes");
+    Click("Numpad/Key5");
+    Click("Numpad/Submit");
+    EXPECT_EQ(TextOf("Product"), "42");
+    Run(1);
+    const std::vector<Standin::Request> written = School().Requests("api/writeAutoHWStat");
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].Field("result") + written[0].Field("factor"), "07");
+}

@@ -36,7 +36,9 @@ std::vector<ExampleSet> Sets()
 
 QString Heading(const ExampleSet& set)
 {
-    const QString kind = set.gameType == GameType::PlusMinus ? "Дед" : set.gameType == GameType::Plus ? "Флаш+" : "Флаш-";
+    const QString kind = set.gameType == GameType::PlusMinus ? "Дед"
+                         : set.gameType == GameType::Plus    ? "Флаш+"
+                                                             : "Флаш-";
     return QString("%1 %2; Разрядность:%3; Действий: %4; Количество: %5\n")
         .arg(kind, set.name, ToString(set.capacity), QString::number(set.actions), QString::number(set.count));
 }

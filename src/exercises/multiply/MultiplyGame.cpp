@@ -19,7 +19,10 @@ namespace {
 constexpr float LeaveMessageSeconds = 4;
 
 /// It has started the homework games, so it is there.
-IHomeworkRounds& Controller() { return *Singleton<IHomeworkRounds>::I(); }
+IHomeworkRounds& Controller()
+{
+    return *Singleton<IHomeworkRounds>::I();
+}
 
 } // namespace
 
@@ -78,8 +81,9 @@ void MultiplyGame::WriteRightAnswer(int abacus) const
     ActiveCallbacks& followUps = round.host->activeCallbacks;
     const GameSettings& settings = *DisplayController::Settings();
     followUps.Add(CallbackAction::DataSave);
-    Session::I()->RequestWriteMultResult(round.host, float(Time::Now() - followUps.StartAction().time), round.response.factor,
-                                         int(settings.GetCapacity()), settings.ShowTime(), abacus);
+    Session::I()->RequestWriteMultResult(round.host, float(Time::Now() - followUps.StartAction().time),
+                                         round.response.factor, int(settings.GetCapacity()), settings.ShowTime(),
+                                         abacus);
 }
 
 void MultiplyGame::StopPlaying() const

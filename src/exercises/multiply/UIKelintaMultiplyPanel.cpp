@@ -23,9 +23,18 @@ constexpr float EndGameDelay = 1;
 
 using Response = std::optional<SequenceMultiplyResponse>;
 
-IPanelSwitcher& Panels() { return *Singleton<IPanelSwitcher>::I(); }
-GameSettings& Chosen() { return *DisplayController::Settings(); }
-AbacusController& Beads() { return *DisplayController::I()->abacus; }
+IPanelSwitcher& Panels()
+{
+    return *Singleton<IPanelSwitcher>::I();
+}
+GameSettings& Chosen()
+{
+    return *DisplayController::Settings();
+}
+AbacusController& Beads()
+{
+    return *DisplayController::I()->abacus;
+}
 
 } // namespace
 
@@ -55,10 +64,12 @@ void UIKelintaMultiplyPanel::Init()
 
 GameChoice UIKelintaMultiplyPanel::Choose(GameType gameType)
 {
-    return {this, gameType, std::make_shared<MultiplyStandardGame>, IPanelSwitcher::Find<INumpadInput>(PanelId::Numpad)};
+    return {this, gameType, std::make_shared<MultiplyStandardGame>,
+            IPanelSwitcher::Find<INumpadInput>(PanelId::Numpad)};
 }
 
-void UIKelintaMultiplyPanel::OnStartGame(GameType, std::shared_ptr<IGame> strategy, INumpadInput* input, ReturnAction onReturn)
+void UIKelintaMultiplyPanel::OnStartGame(GameType, std::shared_ptr<IGame> strategy, INumpadInput* input,
+                                         ReturnAction onReturn)
 {
     GameTypeIndicator::I()->ToggleTrigger(false);
     dateText->SetText(Chosen().HWDateStr);
@@ -78,8 +89,9 @@ void UIKelintaMultiplyPanel::OnStartGame(GameType, std::shared_ptr<IGame> strate
 
     anotherTry = true;
     _request.Renew();
-    Session::I()->RequestMultiplicationSequence(Chosen().Multipliers(), int(Chosen().GetCapacity()),
-                                                {_request, [this](const Response& reply) { SequenceReceived(reply, true); }});
+    Session::I()->RequestMultiplicationSequence(
+        Chosen().Multipliers(), int(Chosen().GetCapacity()),
+        {_request, [this](const Response& reply) { SequenceReceived(reply, true); }});
 }
 
 void UIKelintaMultiplyPanel::SequenceReceived(Response response, bool isNew)
@@ -296,9 +308,18 @@ void UIKelintaMultiplyPanel::OnHelp() const
         audio.PlayMultiplyHelp(_example.response.factor);
 }
 
-void UIKelintaMultiplyPanel::OnHomework() { Singleton<IExerciseMenu>::I()->OnHomeworkLoad(); }
-void UIKelintaMultiplyPanel::GoStatPanel() { Panels().GoKelintaStatPanel(true); }
-void UIKelintaMultiplyPanel::FeedbackToggle() { Panels().FeedbackToggle(true); }
+void UIKelintaMultiplyPanel::OnHomework()
+{
+    Singleton<IExerciseMenu>::I()->OnHomeworkLoad();
+}
+void UIKelintaMultiplyPanel::GoStatPanel()
+{
+    Panels().GoKelintaStatPanel(true);
+}
+void UIKelintaMultiplyPanel::FeedbackToggle()
+{
+    Panels().FeedbackToggle(true);
+}
 
 Routine UIKelintaMultiplyPanel::PlayWithDevice(SequenceMultiplyResponse response, bool isNew)
 {
@@ -327,7 +348,8 @@ Routine UIKelintaMultiplyPanel::PlayWithDevice(SequenceMultiplyResponse response
 
 void UIKelintaMultiplyPanel::SubmitToDevice()
 {
-    TestStepGameManager::ShowNumberHint(_example.Product(), Numbers::ParseInt(answerInput->Text()) == _example.Product());
+    TestStepGameManager::ShowNumberHint(_example.Product(),
+                                        Numbers::ParseInt(answerInput->Text()) == _example.Product());
     _endingDeviceGame = PersistentHost()->Invoke(&TestStepGameManager::EndGame, EndGameDelay);
 }
 

@@ -37,7 +37,8 @@ class UIKelintaMultiplyPanel : public Replay,
 public:
     void InitWithNumpad(const SceneObject& numpadPanel) override;
     GameChoice Choose(GameType gameType) override;
-    void OnStartGame(GameType gameType, std::shared_ptr<IGame> strategy, INumpadInput* input, ReturnAction onReturn) override;
+    void OnStartGame(GameType gameType, std::shared_ptr<IGame> strategy, INumpadInput* input,
+                     ReturnAction onReturn) override;
     /// Plays an example; without one the game only waits to be left.
     void SequenceReceived(std::optional<SequenceMultiplyResponse> response, bool isNew);
 

@@ -93,8 +93,9 @@ TEST_F(Multiplication, IsAnsweredOnTheElectronicAbacus)
         abacus.PressButton();
     };
     answer(11);
-    EXPECT_TRUE(RunUntil([&] { return abacus.Hint() == 12; }, 2)) << "the chosen factor counts, not the server's";
+    EXPECT_TRUE(RunUntil([&] { return abacus.Hint() && abacus.Hint() != 11; }, 2)) << "the beads are marked wrong";
     answer(12);
+    EXPECT_TRUE(RunUntil([&] { return abacus.Hint() == 12; }, 2)) << "the chosen factor counts, not the server's";
     AwaitMenu();
 }
 

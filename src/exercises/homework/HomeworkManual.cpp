@@ -84,8 +84,10 @@ void HomeworkController::ShowManualSet()
 
 void HomeworkController::OnManualSubmit()
 {
+    if (!doneLoading)
+        return; // The card still shows the set that was just played.
     submitButton->SetInteractable(false);
-    if (currentHomework < old_homeworks.size() && doneLoading) {
+    if (currentHomework < old_homeworks.size()) {
         StartGame(old_homeworks[currentHomework], false);
     } else {
         Session::I()->ClearHomeworkIds();

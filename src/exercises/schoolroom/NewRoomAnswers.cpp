@@ -73,6 +73,8 @@ void NewRoomController::OnSubmit(bool needDelay, bool showGrandpaAnim, bool isSk
         ShowMistake(answer, connected && !isSkip, onCaption);
     else if (connected && !isSkip)
         TestStepGameManager::ShowHint();
+    if (onCaption && boardCtrl)
+        boardCtrl->ShowContent(false); // Only the feet of its figures would be in view.
     // Skipping reads the beads again, so they must keep the answer that was given.
     abacus->ToggleControllable(false);
 

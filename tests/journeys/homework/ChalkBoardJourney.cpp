@@ -77,6 +77,8 @@ TEST_F(ChalkBoard, TheHandsSolveEachExampleAndShowItAgainAfterAWrongResult)
 TEST_F(ChalkBoard, WhatIsNotLearntYetIsRefused)
 {
     GoToSchool(Demo::Beginner);
+    Session::ChangeLanguage(SystemLanguage::German);
+    Screenshot("chalk-German");
     TapBoard();
     Submit("4+1");
     EXPECT_TRUE(WaitForText(Said("wrong_school_example"), 1));

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Field.h"
+#include "engine/world/Animator.h"
 #include "exercises/shelf/GameSelection.h"
 #include "net/api/HomeworkApi.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
@@ -166,6 +167,21 @@ TEST_F(DailyHomework, AWrongAnswerGetsOneMoreTryAndOnlyTheLastIsStored)
     Answer();
     ASSERT_TRUE(RunUntil([&] { return !Uploaded().empty(); }));
     EXPECT_EQ(Uploaded(), "wWrR");
+}
+
+TEST_F(DailyHomework, TheFifthRightAnswerIsDancedToItsEndBeforeTheSetCloses)
+{
+    Plan("playtime = 60, start_time = 1000");
+    SetSequence({1, 2, 1});
+    Arrive(Demo::Beginner, true);
+    StartSet();
+    for (int answer = 0; answer < 5; ++answer)
+        Answer();
+    Run(2);
+    EXPECT_EQ(Uploaded(), "RRRRR");
+    EXPECT_THAT(Find<Animator>("DedKelinta")->CurrentClip().toStdString(), testing::StartsWith("Dance"));
+    EXPECT_EQ(ISchoolRoom::mode, Mode::Homework);
+    AwaitShelf();
 }
 
 TEST_F(DailyHomework, AnUnreadableAnswerIsWrongWhereAnEmptyOneIsZero)

@@ -45,7 +45,9 @@ Edition Editions::Student()
 
 Edition Editions::School()
 {
-    return Common("Vandelix School", {.IS_SCHOOL_APP = true}, "StudentShell");
+    Edition edition = Common("Vandelix School", {.IS_SCHOOL_APP = true}, "StudentShell");
+    edition.scenes["KelintaSchool"] = File("LessonScene");
+    return edition;
 }
 
 Edition Editions::Teacher()

@@ -15,4 +15,5 @@ inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"SequenceExport", "Example export", "download"},
     {"KitScene", "Component kit", "calendar"},
     {"HandsBench", "Hands", "abacus"},
+    {"LessonBench", "Lesson authoring", "book"},
 };

@@ -22,6 +22,8 @@ class ILessonScene
 public:
     virtual ~ILessonScene() = default;
 
+    /// Ends the pause, if there is one.
+    virtual void Continue() = 0;
     virtual void QuitApp() = 0;
     /// Signs out to the main scene and unloads the lesson scene.
     virtual void UnloadScene() = 0;

@@ -3,6 +3,7 @@ import Vandelix.App
 import Vandelix.Device
 import Vandelix.Engine
 import Vandelix.Lessons
+import Vandelix.Ui
 
 Item {
     objectName: "LessonPanel"
@@ -14,12 +15,33 @@ Item {
         id: panel
 
         menuBtn: menuButton
-        menuLeanWindow: menu
-        menuPanel: firstPage
-        menuPanels: [firstPage, picker]
-        abacusPanel: picker.panel
+        lessonsBtn: lessonsButton
+        homeWorkBtn: homeworkButton
+        statBtn: statisticsButton
+        feedbackBtn: feedbackButton
+        eaBtn: deviceButton
+        hideObjects: [shortcuts]
+        lessonObjects: [pauseButton]
+        textCountLesson: steps.counter
+        statesController: steps.controller
+        errorText: error
+        loader: loading
+        lessonsLeanWindow: lessons
+        uIChooseLesson: lessons.chooser
+        internetStatusWindow: offline
+        endLeanWindow: finished
         nullifyLeanWindow: nullify
         nullifyText: request
+        menuLeanWindow: menu
+        menuPanel: firstPage
+        menuPanels: [firstPage, settings, picker, leaveBanner, quit]
+        abacusPanel: picker.panel
+        goExitPanelBtn: exitButton
+        escPanel: quit.panel
+        settingsBtn: settingsButton
+        settingsPanel: settings
+        soundSlider: settings.soundSlider
+        voiceSlider: settings.voiceSlider
     }
 
     RoundButton {
@@ -27,10 +49,79 @@ Item {
 
         objectName: "MenuButton"
         x: Theme.gap
-        y: panel.menuButtonUp ? Theme.gap : 156
+        y: panel.menuButtonUp ? 7 : 156
         icon: "menu"
         color: Theme.wood
     }
+    RoundButton {
+        id: pauseButton
+
+        objectName: "PauseButton"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+        visible: false
+        icon: "pause"
+        color: Theme.sky
+        onClicked: pause.pause.Pause()
+    }
+    StepButtons { id: steps; anchors { left: pauseButton.right; leftMargin: Theme.gap; verticalCenter: pauseButton.verticalCenter } }
+
+    component Shortcut: Button {
+        anchors.bottom: parent.bottom
+        width: 232
+        height: 72
+        size: 21
+        padding: 14
+        visible: false
+    }
+
+    Row {
+        id: shortcuts
+
+        objectName: "Shortcuts"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+        height: 96
+        spacing: 12
+
+        Shortcut { id: statisticsButton; key: "LessonStatisticsText"; icon: "chart"; color: Theme.paper }
+        Shortcut { id: homeworkButton; key: "LessonHomeworkText"; icon: "home"; color: Theme.paper }
+        Shortcut {
+            id: lessonsButton
+
+            objectName: "OpenLessons"
+            width: 260
+            height: 96
+            key: "LessonsButtonText"
+            icon: "book"
+            size: 32
+            color: Theme.plum
+
+            Hint { key: "LessonsHintText"; showOnce: true }
+        }
+        Shortcut { id: deviceButton; objectName: "OpenDevice"; key: "AbacusPickerTitle"; icon: "abacus"; color: Theme.paper }
+        Shortcut { id: feedbackButton; key: "LessonFeedbackText"; icon: "mail"; color: Theme.paper }
+    }
+
+    Card {
+        objectName: "LessonError"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
+        width: 900
+        height: 120
+        visible: false
+        rim: Theme.berry
+
+        Icon { x: 28; anchors.verticalCenter: parent.verticalCenter; name: "warning"; size: 48; color: Theme.berry }
+        Label { id: error; anchors { fill: parent; margins: 14; leftMargin: 96; rightMargin: 96 } }
+        RoundButton {
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+            icon: "close"
+            color: Theme.paperShade
+            onClicked: panel.HideErrorText()
+        }
+    }
+
+    LessonsWindow { id: lessons }
+    LessonNotice { id: offline; objectName: "LessonsOffline"; icon: "wifi-off"; headingKey: "LessonsOfflineTitle"; textKey: "LessonsOfflineText" }
+    LessonNotice { id: finished; objectName: "LessonEnd"; icon: "trophy"; accent: Theme.sun; headingKey: "LessonEndTitle"; textKey: "LessonEndText" }
 
     ModalWindow {
         id: nullify
@@ -40,7 +131,14 @@ Item {
         cardHeight: 420
         closable: false
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 290; height: 190; file: "device/cleared.svg" }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 290
+            height: 190
+            visible: panel.askedNumber === 0
+            file: "device/cleared.svg"
+        }
+        Label { width: parent.width; height: 190; visible: panel.askedNumber !== 0; text: panel.askedNumber; size: 150; color: Theme.teal }
         Label { id: request; y: 198; width: parent.width; height: 84; size: Theme.textTitle }
         Button {
             objectName: "Done"
@@ -60,7 +158,7 @@ Item {
         objectName: "LessonMenu"
         anchors.fill: parent
 
-        Backdrop { opacity: menu.presence }
+        Backdrop { opacity: menu.presence; visible: !quit.visible }
         Sheet {
             id: firstPage
 
@@ -70,6 +168,8 @@ Item {
             titleKey: "LessonMenuTitle"
             onCloseClicked: panel.CloseMenuWindow()
 
+            component Entry: Button { width: parent.width; height: 68 }
+
             Column {
                 id: entries
 
@@ -77,15 +177,51 @@ Item {
                 width: parent.width
                 spacing: Theme.gap
 
-                Button {
-                    width: parent.width
-                    key: "AbacusPickerTitle"
-                    icon: "abacus"
-                    color: Theme.teal
-                    onClicked: panel.OpenAbacusPanel()
-                }
+                Entry { key: "ContinueButtonText"; icon: "play"; color: Theme.leaf; onClicked: panel.CloseMenuWindow() }
+                Entry { id: settingsButton; key: "LessonSettingsText"; icon: "gear"; color: Theme.sky }
+                Entry { key: "AbacusPickerTitle"; icon: "abacus"; color: Theme.teal; onClicked: panel.OpenAbacusPanel() }
+                Entry { id: exitButton; key: "ExitButtonText"; icon: "exit"; color: Theme.berry }
             }
         }
-        AbacusPicker { id: picker; window: menu }
+        LessonSettings { id: settings; onCloseClicked: panel.ShowFirstPage() }
+        AbacusPicker { id: picker; window: menu; leaveLessonBanner: leaveBanner }
+        Item {
+            id: leaveBanner
+
+            objectName: "LeaveLessonBanner"
+            anchors.fill: parent
+            visible: false
+
+            LeaveLessonBanner { escBtn: leaveCard.yesButton; noBtn: leaveCard.noButton }
+            QuestionCard {
+                id: leaveCard
+
+                icon: "abacus"
+                accent: Theme.teal
+
+                Label { anchors.fill: parent; key: "LeaveLessonText"; size: 28 }
+            }
+        }
+        QuitDialog { id: quit }
+    }
+
+    PausePanel { id: pause }
+
+    Item {
+        id: loading
+
+        objectName: "LessonLoader"
+        anchors.fill: parent
+        visible: false
+
+        Backdrop {}
+        Card {
+            anchors.centerIn: parent
+            width: 440
+            height: 190
+
+            BeadSpinner { anchors.horizontalCenter: parent.horizontalCenter; y: 40 }
+            Label { x: 20; y: 112; width: parent.width - 40; height: 50; key: "LoadingText"; size: Theme.textHeading }
+        }
     }
 }

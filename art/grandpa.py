@@ -129,32 +129,36 @@ def build_arms(torso):
         yield part(f"Hand{name}", at=(0, -LIMB, 0), parent=lower)
 
 
-begin()
-root = part("DedKelinta")
-body = part("Body", at=(0, 0.55, 0), parent=root)
-torso = part("Torso", robe(), parent=body, crease=60)
-part("LegR", at=(-0.19, 0, 0), parent=body, like=part("LegL", leg(), at=(0.19, 0, 0), parent=body))
-hidden = build_head(torso)
-left_hand, right_hand = build_arms(torso)
-rest_arms()
-# His head stays nearly upright, so it carries its own light, which is brighter than the game's.
-face = [node for node in root.children_recursive if node.data and node.data.materials[0].name == "Baked"]
-limbs = [node for node in root.children_recursive if node.data and node not in face]
-portrait = Lighting((-0.35, 0.55, 0.75), (0.36, 0.34, 0.3), shadow_reach=0.001, above=(0.8, 0.79, 0.82), below=(0.62, 0.58, 0.6))
-bake(face, portrait, face + limbs, reach=0.12, strength=0.4, rays=32)
-bake(limbs, reach=0.12, strength=0.4, rays=32)
+def build():
+    begin()
+    root = part("DedKelinta")
+    body = part("Body", at=(0, 0.55, 0), parent=root)
+    torso = part("Torso", robe(), parent=body, crease=60)
+    part("LegR", at=(-0.19, 0, 0), parent=body, like=part("LegL", leg(), at=(0.19, 0, 0), parent=body))
+    hidden = build_head(torso)
+    left_hand, right_hand = build_arms(torso)
+    rest_arms()
+    # His head stays nearly upright, so it carries its own light, which is brighter than the game's.
+    face = [node for node in root.children_recursive if node.data and node.data.materials[0].name == "Baked"]
+    limbs = [node for node in root.children_recursive if node.data and node not in face]
+    portrait = Lighting((-0.35, 0.55, 0.75), (0.36, 0.34, 0.3), shadow_reach=0.001, above=(0.8, 0.79, 0.82), below=(0.62, 0.58, 0.6))
+    bake(face, portrait, face + limbs, reach=0.12, strength=0.4, rays=32)
+    bake(limbs, reach=0.12, strength=0.4, rays=32)
 
-part("MiddleGrip", at=(0, 0.35, 0), parent=right_hand)
-stick = part("Staff", staff(), parent=part("TopGrip", parent=right_hand))
-part("StaffTop", at=(0, 0.8, 0), parent=stick)
-part("HandSticks", chopsticks(), parent=left_hand)
-part("HandRoll", roll(PERSIMMON), at=(0, -0.33, 0), parent=left_hand)
-hidden += [part(name, group(shape).glow(), at=(0, 1.08, 0.1), parent=body, baked=True) for name, shape in moods().items()]
-for node in hidden:
-    node.scale = (HIDDEN,) * 3
+    part("MiddleGrip", at=(0, 0.35, 0), parent=right_hand)
+    stick = part("Staff", staff(), parent=part("TopGrip", parent=right_hand))
+    part("StaffTop", at=(0, 0.8, 0), parent=stick)
+    part("HandSticks", chopsticks(), parent=left_hand)
+    part("HandRoll", roll(PERSIMMON), at=(0, -0.33, 0), parent=left_hand)
+    hidden += [part(name, group(shape).glow(), at=(0, 1.08, 0.1), parent=body, baked=True) for name, shape in moods().items()]
+    for node in hidden:
+        node.scale = (HIDDEN,) * 3
 
-clips = [clip.commit() for clip in all_clips()]
-export("Dad")
-for clip in clips:
-    for share in (0.3, 0.55):
-        preview(f"grandpa-{clip.name}-{share}", (0.9, 1.9, 6), (0, 1.4, 0), 29, (260, 300), clip, clip.length * share, SKY)
+
+if __name__ == "__main__":
+    build()
+    clips = [clip.commit() for clip in all_clips()]
+    export("Dad")
+    for clip in clips:
+        for share in (0.3, 0.55):
+            preview(f"grandpa-{clip.name}-{share}", (0.9, 1.9, 6), (0, 1.4, 0), 29, (260, 300), clip, clip.length * share, SKY)

@@ -30,3 +30,6 @@ function(vandelix_sounds script folder)
 endfunction()
 
 vandelix_sounds(sounds.py ${VANDELIX_CONTENT_DIR}/Audio)
+
+file(GLOB_RECURSE lesson_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/lessons/*)
+vandelix_sounds(lessons.py ${PROJECT_BINARY_DIR} ${lesson_texts})

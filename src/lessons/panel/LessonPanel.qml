@@ -138,7 +138,15 @@ Item {
             visible: panel.askedNumber === 0
             file: "device/cleared.svg"
         }
-        Label { width: parent.width; height: 190; visible: panel.askedNumber !== 0; text: panel.askedNumber; size: 150; color: Theme.teal }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            visible: panel.askedNumber !== 0
+            spacing: 20
+
+            Icon { name: "abacus"; size: 140; color: Theme.wood }
+            Label { width: Math.min(implicitWidth, 330); height: 140; text: "= " + panel.askedNumber; size: 110; wrap: false; color: Theme.teal }
+        }
         Label { id: request; y: 198; width: parent.width; height: 84; size: Theme.textTitle }
         Button {
             objectName: "Done"

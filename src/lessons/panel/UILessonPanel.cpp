@@ -11,7 +11,6 @@
 #include "foundation/language/Lang.h"
 #include "foundation/language/LanguageIdContainer.h"
 #include "foundation/log/DebugEx.h"
-#include "foundation/text/StringEx.h"
 #include "lessons/player/LessonsController.h"
 #include "lessons/player/SchoolSceneManager.h"
 #include "lessons/presenter/ControlAudio.h"
@@ -250,8 +249,7 @@ void UILessonPanel::SetNullifyWindowText(int number)
 
 void UILessonPanel::SetNullifyNumber(int number)
 {
-    nullifyText->SetText(number == 0 ? Lang::Text("ResetAbacusText")
-                                     : StringEx::Format(Lang::Text("SetNumberText"), {QString::number(number)}));
+    nullifyText->SetText(number == 0 ? Lang::Text("ResetAbacusText") : QString("Выставь число %1").arg(number));
     SetAskedNumber(number);
 }
 

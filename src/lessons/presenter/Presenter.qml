@@ -12,10 +12,10 @@ GltfModel {
 
     Animator { id: body; defaultClip: "Rest" }
     Animator { id: face; defaultClip: "Blink" }
-    PresenterAnimator { id: controller; bodyLayer: body; faceLayer: face }
+    PresenterAnimator { id: controller; bodyLayer: body; faceLayer: face; voice: speech }
     ControlAnim { id: gestures; animator: controller }
 
-    AudioSource {}
+    AudioSource { id: speech }
     ControlAudio {
         id: voice
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/world/Animator.h"
 
 /// The presenter's animation controller. Setting the parameter "POS" to 3 plays the clip "POS3" to its end; 0 selects
@@ -10,15 +11,14 @@ class PresenterAnimator : public Component
     QML_ELEMENT
     SCENE_REF(Animator, bodyLayer)
     SCENE_REF(Animator, faceLayer)
+    /// The mouth moves while it plays.
+    SCENE_REF(AudioSource, voice)
 
 public:
-    void SetInteger(const QString& name, int value)
-    {
-        constexpr float FadeSeconds = 0.2f;
-        if (value != 0)
-            (name.endsWith(u"Face") ? faceLayer : bodyLayer)->CrossFade(name + QString::number(value), FadeSeconds);
-    }
-
+    void SetInteger(const QString& name, int value);
     /// Seconds.
     float BodyStateLength() const { return bodyLayer->Length(bodyLayer->CurrentClip()); }
+
+protected:
+    void OnFrame() override;
 };

@@ -62,7 +62,8 @@ Reply StaticFile(const Request& request, const QString& path)
 {
     if (path.split('/').contains("..") || path.contains('\\') || path.contains(QChar::Null))
         throw Refusal(404, "Not found");
-    return FileAt(request, SharedPath("standin/files/" + path));
+    // The build makes the lessons, so they lie beside the other files.
+    return FileAt(request, SharedPath((path.startsWith("lessons/") ? "standin/" : "standin/files/") + path));
 }
 
 void AddFileRoutes(Router& router)

@@ -65,7 +65,7 @@ Exercise ExerciseOf(const Request& request)
     const qsizetype game = QStringList{"Dad", "Flash", "FlashMinus"}.indexOf(request.Field("game_type"));
     if (game < 0)
         throw Refusal::BadField("game_type");
-    const std::optional<int> topic = BeadRules::TopicOfCode(request.Field("game_topic"));
+    const std::optional<int> topic = BeadRules::TopicOfCode(request.Field("game_topic").toUpper());
     if (!topic)
         throw Refusal::BadField("game_topic");
 
@@ -90,9 +90,21 @@ Reply Multiplication(Backend& backend, const Request& request)
     return Reply::Envelope("results", QString("%1 x %2").arg(number).arg(factor).toStdString());
 }
 
+/// What a lesson's control step may ask about the pupil's last ten exercises of a topic; 0 where there are none.
+Json StatOf(Backend& backend, int user, const QString& topic)
+{
+    const auto ofLastTen = [&](const QString& figure) {
+        return backend.database.Number("SELECT CAST(coalesce(" + figure +
+                                           ", 0) AS INTEGER) FROM (SELECT * FROM results"
+                                           " WHERE user_id = ? AND game_topic = upper(?) ORDER BY id DESC LIMIT 10)",
+                                       {user, topic});
+    };
+    return {{"seconds", ofLastTen("round(avg(speed))")}, {"mistakes", ofLastTen("sum(NOT result)")}};
+}
+
 Reply Sequence(Backend& backend, const Request& request)
 {
-    backend.User(request);
+    const int user = backend.User(request);
     if (request.Field("game_type") == "Mult")
         return Multiplication(backend, request);
 
@@ -100,8 +112,9 @@ Reply Sequence(Backend& backend, const Request& request)
     Json operations = Json::array();
     for (const int number : Generate(ExerciseOf(request), backend.random))
         operations.push_back({{"operation", SignedText(number)}, {"time", shownFor}});
-    return Reply::Envelope("results",
-                           {{"topic", request.Field("game_topic").toStdString()}, {"operations", operations}});
+    const QString topic = request.Field("game_topic");
+    return Reply::Envelope(
+        "results", {{"topic", topic.toStdString()}, {"operations", operations}, {"stat", StatOf(backend, user, topic)}});
 }
 
 Reply Upload(Backend& backend, const Request& request)

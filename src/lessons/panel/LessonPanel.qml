@@ -67,9 +67,9 @@ Item {
 
     component Shortcut: Button {
         anchors.bottom: parent.bottom
-        width: 232
+        width: 204
         height: 72
-        size: 21
+        size: 19
         padding: 14
         visible: false
     }
@@ -88,7 +88,7 @@ Item {
             id: lessonsButton
 
             objectName: "OpenLessons"
-            width: 260
+            width: 232
             height: 96
             key: "LessonsButtonText"
             icon: "book"

@@ -2,11 +2,12 @@
 
 #include "abacus/classroom/RoomController.h"
 #include "app/camera/SceneCamera.h"
-#include "app/roles/ISchoolRoom.h"
+#include "app/roles/IPanelSwitcher.h"
 #include "app/session/Session.h"
 #include "device/EKManager.h"
 #include "device/games/TestGameHelper.h"
 #include "device/games/TestStepGameManager.h"
+#include "exercises/chalkboard/SchoolBoard.h"
 #include "exercises/dictation/AudioController.h"
 #include "foundation/text/Numbers.h"
 #include "lessons/panel/UILessonPanel.h"
@@ -23,6 +24,15 @@ void SetDeskText(const QString& text)
 {
     if (auto* room = AR::RoomController::I())
         room->SetDeskText(text);
+}
+
+/// The pupil's own examples would take the hands and the camera away from a lesson.
+void OfferChalkBoard(bool offered)
+{
+    SchoolBoard* board = SchoolBoard::InRoom();
+    board->SetActive(offered);
+    board->Init();
+    IPanelSwitcher::GetPanel(PanelId::School).SetActive(offered);
 }
 
 LessonExercise::Kind KindOnDevice(TypeAction action)
@@ -92,7 +102,7 @@ void LessonsController::PrepareToPick(int firstState)
 {
     _pending.Renew();
     _currentState = firstState;
-    _controlBanner.SetActive(false);
+    _controlBanner->Close();
     LessonCreator::callback = {this, &LessonsController::StartLesson};
 }
 
@@ -103,6 +113,7 @@ void LessonsController::StartLesson()
     if (_currentState < 0 || _currentState >= StateCount())
         _currentState = 0;
     inLesson = true;
+    OfferChalkBoard(false);
     SetDeskText(_lesson ? _lesson->name : QString());
 
     // A lesson that was left in a passage without speech resumes with the words that led to it.
@@ -120,6 +131,9 @@ void LessonsController::StartLesson()
 void LessonsController::EndLesson(bool result)
 {
     StopSteps();
+    OfferChalkBoard(true);
+    abacus->ToggleControllable(false);
+    abacus->SetActiveTimerAndGameMode(false, false);
     SetDeskText({});
     TestStepGameManager::EndGame();
     FlyHome([this, result] {
@@ -133,7 +147,7 @@ void LessonsController::EndLesson(bool result)
         SaveLoadLessonsProgress::I()->SaveLesson(*_lesson);
     }
     _lesson.reset();
-    inLesson = mind = isControl = wasHint = false;
+    inLesson = mind = isControl = wasHint = setFirst = nullify = false;
     SetCurrentState(0);
     ChangedLesson();
 }

@@ -3,6 +3,7 @@
 #include "abacus/hands/LessonRoles.h"
 #include "app/roles/LessonRoles.h"
 #include "device/roles/DeviceRoles.h"
+#include "engine/widgets/ModalWindow.h"
 #include "lessons/script/Lesson.h"
 #include "lessons/script/LessonCreator.h"
 #include "net/NetFwd.h"
@@ -32,7 +33,7 @@ class LessonsController : public Component,
     SCENE_REF(ControlAudio, controlAudio)
     SCENE_REF(AbacusController, abacus)
     /// Shown when a control check fails.
-    SCENE_OBJECT(_controlBanner)
+    SCENE_REF(ModalWindow, _controlBanner)
     SCENE_VALUE(bool, showSkipBackButtons, false)
     /// Lessons come from the teacher's folders, no progress is saved, and a script's errors are shown.
     SCENE_VALUE(bool, isTeacherMode, false)

@@ -1,6 +1,6 @@
 #include "lessons/player/LessonsController.h"
 
-#include "abacus/classroom/RoomController.h"
+#include "abacus/model/AbacusController.h"
 #include "app/camera/SceneCamera.h"
 #include "app/session/Session.h"
 #include "lessons/presenter/ControlAnim.h"
@@ -50,7 +50,7 @@ void LessonsController::Hands()
 
     inState = true;
     abacus->SetActiveTimerAndGameMode(false, false);
-    qobject_cast<SchoolBoard*>(AR::RoomController::I()->schoolBoard)->Submit(state.GetExampleForHands(), setFirst, nullify);
+    SchoolBoard::InRoom()->Submit(state.GetExampleForHands(), setFirst, nullify);
     controlAudio->Pause();
 }
 
@@ -117,7 +117,7 @@ void LessonsController::ContinueLesson(bool result)
     if (result) {
         ContinueLesson();
     } else {
-        _controlBanner.SetActive(true);
+        _controlBanner->Open();
         EndLesson(false);
     }
 }

@@ -125,6 +125,10 @@ public:
 
     // NewRoomLesson.cpp: the steps of a lesson.
 
+    /// Brings the camera to the abacus, and plays the lesson player's current step.
+    void RunLessonState();
+    /// Paints the beads that must move, now and after each move.
+    void ShowHint(bool wasHint);
     /// Stops whatever the room is playing.
     void StopReadySteadyGo();
     /// True when the lesson has taken the answer.
@@ -165,11 +169,21 @@ private:
     void ShowMistake(int answer, bool tellDevice, bool onCaption);
     void React(bool isRight, const Action& done);
 
+    void ShowLessonExample();
+    Routine WaitFirstNumberOnEabacus(Action callback);
+    Routine ReadySteadyGoLesson(GameSequence newSequence);
+    Routine ShowLessonNumber(int index, bool onDevice);
+    Routine AskLessonResult(bool onDevice);
+    /// Until the beads show the running total. On the screen a positive `hintTimer` is the seconds until a hint.
+    Routine WaitAnswer(float hintTimer);
+    void PaintHint(bool obj);
+
     static inline bool _eabacus = false;
 
     QPointer<BoardController> boardCtrl;
     /// Owns the replies and reactions that are awaited, which leaving the room drops.
     Lifetime _visit;
+    Lifetime _hint;
 
     std::optional<GameSequence> _currentSeq;
     /// What ShowNextSequence was last asked for.

@@ -61,7 +61,7 @@ void NewRoomController::SequenceLoaded(std::optional<GameSequence> sequence, boo
     sequence->InitStartTime(repeat);
     DebugEx::Log(QString("Result: %1").arg(sequence->GetResult()), {}, true);
     _result = 0;
-    StartRoutine(ReadySteadyGo(*sequence));
+    StartRoutine(mode == Mode::Lesson ? ReadySteadyGoLesson(*sequence) : ReadySteadyGo(*sequence));
 }
 
 bool NewRoomController::IsNullSeq(const std::optional<GameSequence>& sequence)

@@ -2,6 +2,7 @@
 
 #include "abacus/hands/LessonRoles.h"
 #include "app/roles/LessonRoles.h"
+#include "device/protocol/EKProtocol.h"
 #include "device/roles/DeviceRoles.h"
 #include "engine/widgets/ModalWindow.h"
 #include "lessons/script/Lesson.h"
@@ -12,7 +13,6 @@ class AbacusController;
 class ControlAnim;
 class ControlAudio;
 
-enum class TestStepState;
 
 /// The lesson player. For each step the presenter speaks its clip, and then its action runs: a demonstration, an
 /// example for the pupil, a check of their statistics, or nothing. It is declared in the root of the lesson scene.

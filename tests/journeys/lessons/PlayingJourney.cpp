@@ -1,5 +1,6 @@
 #include "abacus/model/AbacusKnuckle.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/widgets/Button.h"
 #include "tests/journeys/lessons/LessonJourney.h"
 
 using testing::Contains;

@@ -174,7 +174,7 @@ private:
     Routine ReadySteadyGoLesson(GameSequence newSequence);
     Routine ShowLessonNumber(int index, bool onDevice);
     Routine AskLessonResult(bool onDevice);
-    /// Until the beads show the running total. On the screen a positive `hintTimer` is the seconds until a hint.
+    /// Until the beads show the running total. A positive `hintTimer` is the seconds until a hint.
     Routine WaitAnswer(float hintTimer);
     void PaintHint(bool obj);
 

@@ -158,16 +158,14 @@ Routine NewRoomController::AskLessonResult(bool onDevice)
 
 Routine NewRoomController::WaitAnswer(float hintTimer)
 {
-    if (EKManager::IsSelectedConnected()) {
-        co_await Until([&] { return TestStepGameManager::CurrentValue() == _result; });
-        co_return;
-    }
-
+    const bool onDevice = EKManager::IsSelectedConnected();
+    const auto beads = [&] { return onDevice ? TestStepGameManager::CurrentValue() : abacus->currentNumber; };
     bool hintDue = hintTimer > 0;
-    for (float waited = 0; abacus->currentNumber != _result; waited += Time::Delta()) {
+    for (float waited = 0; beads() != _result; waited += Time::Delta()) {
         if (hintDue && waited > hintTimer) {
             hintDue = false;
-            ShowHint(true);
+            // A device lights its own hint, and its report brings the one on the screen.
+            onDevice ? TestStepGameManager::ShowHint() : ShowHint(true);
         }
         co_await NextFrame();
     }

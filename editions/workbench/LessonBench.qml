@@ -24,7 +24,7 @@ LessonScene {
 
     RoundButton {
         objectName: "AuthorTools"
-        anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+        anchors { top: parent.top; left: parent.left; margins: Theme.gap }
         icon: "pencil"
         color: Theme.teal
         onClicked: tools.Open()

@@ -21,7 +21,7 @@ Item {
         feedbackBtn: feedbackButton
         eaBtn: deviceButton
         hideObjects: [shortcuts]
-        lessonObjects: [pauseButton]
+        pauseBtn: pauseButton
         textCountLesson: steps.counter
         statesController: steps.controller
         errorText: error
@@ -48,7 +48,8 @@ Item {
         id: menuButton
 
         objectName: "MenuButton"
-        x: Theme.gap
+        // The profile strip has the top left corner, and in the game room the school sign hangs on the right.
+        x: panel.menuButtonUp ? parent.width - width - Theme.gap : Theme.gap
         y: panel.menuButtonUp ? 7 : 156
         icon: "menu"
         color: Theme.wood

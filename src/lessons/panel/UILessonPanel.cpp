@@ -47,6 +47,12 @@ void UILessonPanel::OnCreate()
     });
 }
 
+void UILessonPanel::OnFrame()
+{
+    // It pauses only the presenter's words; the menu pauses anything.
+    pauseBtn->SetInteractable(LessonsController::IsRunning() && !LessonsController::I()->inState);
+}
+
 void UILessonPanel::WireButtons()
 {
     menuBtn->onClick.Subscribe(menuLeanWindow.data(), &ModalWindow::Open);
@@ -123,8 +129,7 @@ void UILessonPanel::SetActiveUIElements()
     const bool inLesson = LessonsController::IsRunning();
     for (const SceneObject& object : hideObjects)
         object.SetActive(!inLesson);
-    for (const SceneObject& object : lessonObjects)
-        object.SetActive(inLesson);
+    pauseBtn->SetActive(inLesson);
 
     const bool showSteps = inLesson && (player->isTeacherMode || player->showSkipBackButtons);
     textCountLesson->SetActive(showSteps);

@@ -27,9 +27,9 @@ class UILessonPanel : public Component,
     SCENE_REF(Button, statBtn)
     SCENE_REF(Button, feedbackBtn)
     SCENE_REF(Button, eaBtn)
-    /// Shown only while no lesson runs, and only while one does.
+    /// Shown only while no lesson runs.
     SCENE_OBJECTS(hideObjects)
-    SCENE_OBJECTS(lessonObjects)
+    SCENE_REF(Button, pauseBtn)
     SCENE_REF(Label, textCountLesson)
     SCENE_REF(StatesController, statesController)
     /// Its parent is the banner that it lies on.
@@ -104,6 +104,7 @@ Q_SIGNALS:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     void WireButtons();

@@ -255,7 +255,7 @@ void LessonsController::OnTestStateChanged(TestStepState state)
     if (ISchoolRoom::mode != Mode::Lesson)
         return;
     if (state == TestStepState::HintShow)
-        NewRoomController::I()->ShowHint(TestStepGameManager::IsWasHint());
+        NewRoomController::I()->ShowHint(true); // The device's own game may hear of it only after us.
     else
         abacus->ClearPaint();
 }

@@ -216,3 +216,13 @@ TEST_F(Playing, TheControlCheckFailsAndLaterPasses)
     PlayToTheEnd();
     EXPECT_THAT(SavedProgress(), Contains("beads_en:0!"));
 }
+
+TEST_F(Playing, AGuestHasNoStatisticsToPassTheControlCheck)
+{
+    ServeScript({"control;5;b1;ded;abacus;1;seconds"});
+    Launch(Editions::School());
+    EnterAsGuest();
+    GoToLessonScene();
+    StartLesson();
+    EXPECT_TRUE(WaitFor("ControlBanner")) << ShownTexts().join(" | ").toStdString();
+}

@@ -65,7 +65,8 @@ TEST(Authoring, TheTableBecomesThemes)
         for (const Lesson& lesson : theme.lessons)
             rows << QString("%1|%2|%3|%4").arg(theme.name, lesson.path, lesson.name).arg(lesson.version);
     }
-    EXPECT_THAT(rows, ElementsAre("Theme 1|lesson1|Counting|1.5", "Theme 1|lesson2|Adding|0", "Theme 2|lesson3|Friends|1"));
+    EXPECT_THAT(rows,
+                ElementsAre("Theme 1|lesson1|Counting|1.5", "Theme 1|lesson2|Adding|0", "Theme 2|lesson3|Friends|1"));
 }
 
 TEST(Authoring, RecordingsArePairedByNameAndOnlyWhenTheCountsMatch)

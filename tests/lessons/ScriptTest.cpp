@@ -31,10 +31,11 @@ AudioClipPtr Clip(const QString& name)
 
 TEST(Script, ReadsEveryKindOfRow)
 {
-    const LessonStates states = Parse("1;Audio;Intro\r\n\r\n"
-                                      "3;abacus;2,5;0.5;abacus;seq;false;plus;false;false;c3;set5;3;-2;error2\r\n"
-                                      "4;abacusE;;1;x;mind;string;B1;chess;symmetry;fifty;false;7:900;hide;setnullify;\r\n"
-                                      "5;control;30;s4;ded;mind;wide; s1 ;s2\r\n");
+    const LessonStates states =
+        Parse("1;Audio;Intro\r\n\r\n"
+              "3;abacus;2,5;0.5;abacus;seq;false;plus;false;false;c3;set5;3;-2;error2\r\n"
+              "4;abacusE;;1;x;mind;string;B1;chess;symmetry;fifty;false;7:900;hide;setnullify;\r\n"
+              "5;control;30;s4;ded;mind;wide; s1 ;s2\r\n");
     ASSERT_EQ(states.size(), 4U);
     EXPECT_EQ(states[0].audioStr, "intro");
 

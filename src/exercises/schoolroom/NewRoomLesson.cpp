@@ -108,7 +108,8 @@ Routine NewRoomController::ShowLessonNumber(int index, bool onDevice)
     _currentIndex = index;
     const float delay = lesson.inLine ? _currentSeq->TotalTime() : _currentSeq->operations[index].GetSeconds();
     if (onDevice && !lesson.mind)
-        co_await Until([&] { return TestStepGameManager::CheckCurrentStepLesson(lesson.setFirst ? index - 1 : index); });
+        co_await Until(
+            [&] { return TestStepGameManager::CheckCurrentStepLesson(lesson.setFirst ? index - 1 : index); });
 
     StartTimer(delay);
     abacus->SetNumberString(lesson.inLine ? _currentSeq->GetLine() : _currentSeq->operations[index].operation);
@@ -151,6 +152,7 @@ Routine NewRoomController::AskLessonResult(bool onDevice)
         co_await WaitAnswer(lesson.GetHintTime());
     }
     lesson.wasHint = TestStepGameManager::IsWasHint();
+    TestStepGameManager::ResetWasHints(); // The lesson repeats a hinted step; only homework marks it wrong.
     // The 3D beads hear only of changes, so they have missed a number that stood on the device all along.
     abacus->AnimateNumber(EKManager::GetLastDigits());
     OnSubmit(true, true, false);

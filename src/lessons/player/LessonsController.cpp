@@ -9,6 +9,7 @@
 #include "device/games/TestStepGameManager.h"
 #include "exercises/chalkboard/SchoolBoard.h"
 #include "exercises/dictation/AudioController.h"
+#include "exercises/schoolroom/NewRoomController.h"
 #include "foundation/text/Numbers.h"
 #include "lessons/panel/UILessonPanel.h"
 #include "lessons/player/SchoolSceneManager.h"
@@ -16,7 +17,6 @@
 #include "lessons/presenter/ControlAudio.h"
 #include "lessons/progress/SaveLoadLessonsProgress.h"
 #include "net/api/HomeworkApi.h"
-#include "exercises/schoolroom/NewRoomController.h"
 
 namespace {
 

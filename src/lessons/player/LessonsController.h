@@ -13,7 +13,6 @@ class AbacusController;
 class ControlAnim;
 class ControlAudio;
 
-
 /// The lesson player. For each step the presenter speaks its clip, and then its action runs: a demonstration, an
 /// example for the pupil, a check of their statistics, or nothing. It is declared in the root of the lesson scene.
 class LessonsController : public Component,
@@ -66,7 +65,10 @@ public:
     TypeAction LastState() const;
     float GetHintTime() const override { return GetCurrentState().hintTime; }
     QStringList GetOperations() const override { return GetCurrentState().operations; }
-    std::pair<float, QStringList> GetOperationsAndTime() const { return {GetCurrentState().checkTime, GetOperations()}; }
+    std::pair<float, QStringList> GetOperationsAndTime() const
+    {
+        return {GetCurrentState().checkTime, GetOperations()};
+    }
     std::optional<GameSequence> CreateCurrentGameSeq() const override;
     int GetFirsNumOperation() const;
     int GetNeedNum() const override { return setFirst ? GetFirsNumOperation() : 0; }

@@ -1,9 +1,9 @@
 #include "lessons/player/LessonsController.h"
 
 #include "abacus/classroom/RoomController.h"
+#include "exercises/schoolroom/NewRoomController.h"
 #include "lessons/presenter/ControlAnim.h"
 #include "lessons/presenter/ControlAudio.h"
-#include "exercises/schoolroom/NewRoomController.h"
 
 namespace {
 

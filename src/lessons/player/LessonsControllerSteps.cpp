@@ -3,12 +3,12 @@
 #include "abacus/model/AbacusController.h"
 #include "app/camera/SceneCamera.h"
 #include "app/session/Session.h"
+#include "exercises/chalkboard/SchoolBoard.h"
+#include "exercises/schoolroom/NewRoomController.h"
 #include "lessons/presenter/ControlAnim.h"
 #include "lessons/presenter/ControlAudio.h"
 #include "lessons/progress/StatRequest.h"
 #include "net/api/HomeworkApi.h"
-#include "exercises/schoolroom/NewRoomController.h"
-#include "exercises/chalkboard/SchoolBoard.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ void LessonsController::Control()
     inState = isControl = true;
     mind = !GetCurrentState().eabacus;
     controlAudio->Pause();
-    Homework& homework = HomeworkApi::currentHomework ? *HomeworkApi::currentHomework : HomeworkApi::currentHomework.emplace();
+    Homework& homework =
+        HomeworkApi::currentHomework ? *HomeworkApi::currentHomework : HomeworkApi::currentHomework.emplace();
     SetDataToHomework(homework);
     StatRequest::I()->GetStat(homework);
 }

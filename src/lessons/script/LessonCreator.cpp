@@ -106,7 +106,10 @@ private:
         return Types.value(cell, GameType::PlusMinus);
     }
 
-    bool GetFormat(const QString& cell) const { return OneOf<bool>("format", cell, {{"abacus", true}, {"mind", false}}); }
+    bool GetFormat(const QString& cell) const
+    {
+        return OneOf<bool>("format", cell, {{"abacus", true}, {"mind", false}});
+    }
     bool GetType(const QString& cell) const { return OneOf<bool>("type", cell, {{"string", true}, {"seq", false}}); }
 
     QString GetOpType(const QString& cell) const
@@ -136,7 +139,8 @@ private:
 
     [[noreturn]] void ShowError(const QString& parameter, const QString& value) const
     {
-        LessonError::Raise(QString("Неправильный %1 %2 в ключе %3").arg(parameter, value, QString::number(_state.order)));
+        LessonError::Raise(
+            QString("Неправильный %1 %2 в ключе %3").arg(parameter, value, QString::number(_state.order)));
     }
 
     QStringList _cells;

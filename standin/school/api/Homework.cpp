@@ -114,7 +114,8 @@ Reply Sequence(Backend& backend, const Request& request)
         operations.push_back({{"operation", SignedText(number)}, {"time", shownFor}});
     const QString topic = request.Field("game_topic");
     return Reply::Envelope(
-        "results", {{"topic", topic.toStdString()}, {"operations", operations}, {"stat", StatOf(backend, user, topic)}});
+        "results",
+        {{"topic", topic.toStdString()}, {"operations", operations}, {"stat", StatOf(backend, user, topic)}});
 }
 
 Reply Upload(Backend& backend, const Request& request)

@@ -207,7 +207,8 @@ TEST_F(Playing, TheControlCheckFailsAndLaterPasses)
     Screenshot("control-failed");
     EXPECT_THAT(SavedProgress(), ElementsAre("beads_en:1"));
     const auto request = School().Requests("getSequance").back();
-    EXPECT_EQ(request.Field("game_type") + ' ' + request.Field("game_topic") + ' ' + request.Field("width"), "Dad b1 1");
+    EXPECT_EQ(request.Field("game_type") + ' ' + request.Field("game_topic") + ' ' + request.Field("width"),
+              "Dad b1 1");
     Click("ControlBanner/Yes");
 
     School().Data().Run("UPDATE results SET speed = 5");

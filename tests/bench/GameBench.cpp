@@ -85,7 +85,8 @@ TEST_F(Game, Class)
         macs << abacus.Mac();
     }
     EKScanner::ForceScanAll();
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(abacuses, [](const auto& one) { return IsReady(*one); }); }, 60));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(abacuses, [](const auto& one) { return IsReady(*one); }); }, 60));
 
     TestStepGameManager::SetMacs(macs);
     const RoutineHandle game = Component::PersistentHost()->StartRoutine([&]() -> Routine {

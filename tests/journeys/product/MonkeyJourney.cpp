@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double PlayTime = 6 * 60;
+constexpr double PlayTime = 10 * 60;
 
 struct MonkeyRun
 {

@@ -5,6 +5,7 @@ import Vandelix.Editions
 import Vandelix.Engine
 import Vandelix.Exercises
 import Vandelix.Foundation
+import Vandelix.Setup
 
 // The managers that every edition has, and that outlive scene loads.
 Item {
@@ -15,6 +16,7 @@ Item {
     DailyCounters {}
     AppManager {}
     SocialManager {}
+    SetupOpener {}
     Session { assetLoader: assets }
     AssetLoader {
         id: assets

@@ -16,4 +16,6 @@ inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"KitScene", "Component kit", "calendar"},
     {"HandsBench", "Hands", "abacus"},
     {"LessonBench", "Lesson authoring", "book"},
+    {"SetupBench", "WiFi wizard", "wifi"},
+    {"PlatformBench", "Platforms", "qr"},
 };

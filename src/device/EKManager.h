@@ -114,7 +114,7 @@ public:
     static std::optional<int> OverriddenCount();
 
     void ShowConnectPopup(const QString& text) const;
-    void ShowNotSetupError(const EKelinta& link, const Action& callback) const;
+    void ShowNotSetupError(const EKelinta* link, const Action& callback) const;
     void ShowSuccess() const;
     void ShowConnecting() const { connectingNotification.SetActive(true); }
     void HideConnecting() const { connectingNotification.SetActive(false); }

@@ -46,13 +46,11 @@ void EKManager::ShowSuccess() const
         abacusNotification->Show(Lang::Text("AbacusSaved"), {}, AbacusState::Connected, {}, GoodNewsSeconds);
 }
 
-void EKManager::ShowNotSetupError(const EKelinta& link, const Action& callback) const
+void EKManager::ShowNotSetupError(const EKelinta* link, const Action& callback) const
 {
-    if (abacusNotification) {
-        abacusNotification->Show(Lang::Text("AbacusNotSetup"),
-                                 link.MAC() + '\n' + Lang::Text("AbacusNotSetupHint").trimmed(), AbacusState::NotFound,
-                                 callback);
-    }
+    const QString message = (link ? link->MAC() : QString()) + '\n' + Lang::Text("AbacusNotSetupHint");
+    if (abacusNotification)
+        abacusNotification->Show(Lang::Text("AbacusNotSetup"), message.trimmed(), AbacusState::NotFound, callback);
 }
 
 void EKManager::ShowNotFoundError(EKelinta& link, int errorCount) const

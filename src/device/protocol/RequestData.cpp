@@ -22,8 +22,6 @@ constexpr quint16 TestStepId = 0x8087;
 constexpr int TargetDigits = 8;
 constexpr int TaskTargetDigits = 6;
 constexpr std::size_t ItemsPerFrame = 20;
-constexpr qsizetype MaxSsidBytes = 32;
-constexpr qsizetype MaxPasswordBytes = 64;
 
 bool Fits(qint64 number, int digits)
 {

@@ -36,6 +36,8 @@ std::optional<BufferPut> TestStepData(quint8 testOfs, TestMode testMode, quint32
 std::vector<BufferPut> TestClass1Data(const TestTaskOptions& options);
 
 // The frames of the WiFi setup, which always speak protocol 0.
+constexpr qsizetype MaxSsidBytes = 32;
+constexpr qsizetype MaxPasswordBytes = 64;
 BufferPut WIFIStartData(WsCommands command);
 std::optional<BufferPut> RecordWiFiData(const QString& ssid, const QString& password);
 BufferPut ModeAfterSSidData();

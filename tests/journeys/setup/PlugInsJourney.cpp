@@ -1,0 +1,199 @@
+#include "device/registry/EKelintasDB.h"
+#include "engine/camera/CameraFeed.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Picture.h"
+#include "foundation/log/LogHelper.h"
+#include "tests/journeys/setup/SetupJourney.h"
+#include "tests/setup/plugins/ScriptedAndroid.h"
+#include "tests/setup/plugins/ScriptedApple.h"
+#include "tests/setup/TiltedPhoto.h"
+
+using testing::ElementsAre;
+
+/// The wizard and the developer screens on the platforms that have a plug-in.
+class PlugIns : public SetupJourney
+{
+protected:
+    PlugIns()
+    {
+        air.Add({HomeName, "[WPA2-PSK]", "02:10:00:00:00:01", 2412}, HomePassword);
+        air.joined = HomeName;
+    }
+
+    /// All new devices have the same address, so each is reached only while its own network is joined.
+    Standin::Abacus& AddNewAbacus()
+    {
+        auto& abacus = AddAbacus();
+        abacus.PowerOff();
+        air.Add({"e-kelinta_" + QString::number(abacuses.size()), "[ESS]", abacus.Mac()}, {},
+                [&abacus] { StartSetup(abacus); });
+        return abacus;
+    }
+
+    void OpenPlatformTab(const QString& tab)
+    {
+        Start(Editions::Workbench());
+        Click("PlatformBenchButton");
+        Click(tab);
+        Step(2);
+    }
+
+    Airwaves air;
+};
+
+TEST_F(PlugIns, ATeacherSetsUpThreeDevicesOnAndroid)
+{
+    ScriptedAndroid phone(air);
+    for (int i = 0; i < 3; ++i)
+        AddNewAbacus();
+    Start(Editions::Teacher());
+    Run(2);
+    Open();
+    Click("StartPage/Blue");
+    ASSERT_TRUE(WaitForPage("DevicePage"));
+    Click("NotAll");
+    Screenshot("search-again");
+    Click("ScanAgain");
+    ASSERT_TRUE(WaitForPage("DevicePage"));
+    EXPECT_EQ(TextOf("DevicePage/Count"), "3");
+    Screenshot("class");
+    Click("TakeAll");
+
+    SubmitPassword("wrong");
+    ASSERT_TRUE(WaitFor("SetupErrorPassword"));
+    EXPECT_EQ(TextOf("NetworkName"), HomeName);
+    EXPECT_THAT(std::exchange(air.joins, {}), ElementsAre(HomeName, HomeName));
+    Screenshot("wrong-password");
+
+    SubmitPassword();
+    for (const char* progress : {"1/3", "2/3", "3/3"})
+        ASSERT_TRUE(WaitForText(progress));
+    Screenshot("progress");
+    ASSERT_TRUE(WaitFor("ReportPage", 60));
+    EXPECT_TRUE(TextOf("ReportPage/Report").contains(": 3"));
+    EXPECT_THAT(air.joins, ElementsAre(HomeName, "e-kelinta_1", "e-kelinta_2", "e-kelinta_3", HomeName));
+    for (const auto& abacus : abacuses) {
+        EXPECT_EQ(abacus->NetworkPassword(), HomePassword);
+        EXPECT_TRUE(EKelintasDB::GetEkelinta(abacus->Mac()));
+    }
+    EXPECT_FALSE(LogHelper::Logs().contains(HomePassword));
+    Run(5);
+    Screenshot("report");
+
+    Click("ReportPage/YesButtonText");
+    Screenshot("done");
+    Click("DonePage/OkText");
+    EXPECT_FALSE(WiFiSetup::IsSetupInProgress);
+}
+
+TEST_F(PlugIns, OneDeviceIsSetUpOnAMacWithAnotherNetworkFromTheList)
+{
+    ScriptedMac mac(air);
+    air.Add({"Attic 5G"});
+    air.Add({"ekelinta"});
+    air.Add({"<b>Next door</b>"});
+    air.joined = "Attic 5G";
+    auto& abacus = AddNewAbacus();
+    EnterAs(Demo::Beginner);
+    Open();
+    Click("StartPage/Blue");
+    ASSERT_TRUE(WaitForPage("DevicePage"));
+    Next();
+    ASSERT_TRUE(WaitFor("SetupError5G"));
+    EXPECT_FALSE(IsShown("SetupWizard/Next"));
+
+    Click("EditName");
+    ASSERT_TRUE(WaitForPage("NetworkPage"));
+    EXPECT_TRUE(Shows("(2.4GHz) <b>Next door</b>"));
+    EXPECT_TRUE(Shows(Said("NameErrorText1")));
+    Screenshot("networks");
+    Next();
+    EXPECT_EQ(TextOf("NetworkName"), HomeName) << "The first row is the chosen one";
+    SubmitPassword();
+
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_TRUE(Shows(Said("AbacusConnected")));
+    EXPECT_EQ(abacus.NetworkName(), HomeName);
+    EXPECT_EQ(air.joined, HomeName);
+}
+
+TEST_F(PlugIns, ARefusedPermissionAndMobileDataHoldTheWizardUntilTheyChange)
+{
+    ScriptedAndroid phone(air);
+    phone.userGrants = false;
+    phone.isOnMobileData = true;
+    AddNewAbacus();
+    EnterAs(Demo::Beginner);
+    Open();
+    Screenshot("start-phone");
+    Click("StartPage/Blue");
+    Run(12);
+    EXPECT_TRUE(IsShown("SetupTurnLocationOn") && !IsShown("SetupTurnWiFiOn") && !IsShown("SetupWizard/Next"));
+    EXPECT_EQ(air.scans, 0);
+    Screenshot("permission");
+
+    phone.userGrants = true;
+    Click("SetupEnable");
+    ASSERT_TRUE(WaitForPage("DevicePage"));
+    Next();
+    Click("MobileDataPage/SetupOpenSettings");
+    EXPECT_TRUE(phone.calls.contains("PermissionHelper.openMobileSettings"));
+    Screenshot("mobile-data");
+    phone.isOnMobileData = false;
+    EXPECT_TRUE(WaitFor("PasswordPage", 6));
+}
+
+TEST_F(PlugIns, ClosingTheWizardEndsTheRetriesOfAJoin)
+{
+    ScriptedAndroid phone(air);
+    AddNewAbacus();
+    EnterAs(Demo::Beginner);
+    Open();
+    Click("StartPage/Blue");
+    ASSERT_TRUE(WaitForPage("DevicePage"));
+    Next();
+    air.networks.pop_back();
+    SubmitPassword();
+    ASSERT_TRUE(RunUntil([&] { return air.joins.count("e-kelinta_1") == 2; }));
+    Step(5);
+    Click("SetupWizard/Close");
+    Run(20);
+    EXPECT_EQ(air.joins.count("e-kelinta_1"), 2);
+}
+
+TEST_F(PlugIns, AnIphoneFindsABluetoothDevice)
+{
+    ScriptedIphone phone;
+    OpenPlatformTab("Bluetooth");
+    Click("Start discovery");
+    ASSERT_TRUE(WaitForText("DeviceFound: Desk speaker"));
+    EXPECT_THAT(Find<Dropdown>("BluetoothDevices")->Options(), ElementsAre("Desk speaker"));
+    EXPECT_TRUE(Shows("Powered on") && Shows("IsDiscovering: True"));
+    Screenshot("bluetooth");
+}
+
+TEST_F(PlugIns, TheDeveloperScreensReachThePlugInAndTheCamera)
+{
+    ScriptedAndroid phone(air);
+    CameraFeed::Override() = {{"Desk camera"}, [] { return TiltedPhoto(Find<Picture>("Code")->Image()); }};
+    OpenPlatformTab("Android");
+    Click("Bind to mobile data");
+    EXPECT_TRUE(WaitForText("Bound to mobile") && Shows("NetworkType: TYPE_WIFI"));
+    Screenshot("android");
+
+    Click("QR codes");
+    Click("Generate QRCode");
+    EXPECT_TRUE(WaitForText("https://example.org/", 2));
+    Screenshot("codes");
+}
+
+TEST_F(PlugIns, WithoutASessionTheWizardIsAToolOfItsOwn)
+{
+    auto& abacus = AddAbacus();
+    Start(Editions::Workbench());
+    StartSetup(abacus);
+    Click("SetupBenchButton");
+    TypeNetworkByHand();
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_TRUE(abacus.IsAssigned());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/platform/Settings.h"
+#include "setup/wizard/WiFiSetup.h"
+#include "tests/support/DeviceJourney.h"
+
+/// A journey through the WiFi wizard.
+class SetupJourney : public DeviceJourney
+{
+protected:
+    static inline const QString HomeName = "Домик у моря";
+    static inline const QString HomePassword = "sehr-geheim-77";
+
+    static void StartSetup(Standin::Abacus& abacus) { abacus.StartSetup(QHostAddress(Settings::Get().setupAddress)); }
+
+    void OpenFromDeviceButton()
+    {
+        Click("DeviceButton");
+        Click("AbacusPicker/Add");
+        ASSERT_TRUE(WaitFor("StartPage"));
+    }
+
+    void Open()
+    {
+        WiFiSetup::Open();
+        ASSERT_TRUE(WaitFor("StartPage"));
+    }
+
+    /// Until the page has done its work and can be seen.
+    bool WaitForPage(const QString& page, double limit = 30)
+    {
+        return RunUntil([&] { return IsShown(page) && !IsShown("SetupLoading"); }, limit);
+    }
+
+    void Next() { Click("SetupWizard/Next"); }
+
+    void SubmitPassword(const QString& password = HomePassword)
+    {
+        ASSERT_TRUE(WaitForPage("PasswordPage"));
+        Fill("PasswordPage/Password", password);
+        Next();
+    }
+
+    /// From the start page of a platform that cannot join networks.
+    void TypeNetworkByHand()
+    {
+        Click("StartPage/Blue");
+        Next();
+        Fill("PasswordPage/Name", HomeName);
+        SubmitPassword();
+    }
+
+    bool WaitUntilClosed(double limit = 60)
+    {
+        return RunUntil([] { return !IsShown("SetupWizard"); }, limit);
+    }
+};

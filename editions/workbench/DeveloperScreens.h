@@ -11,11 +11,8 @@ struct DeveloperScreen
 };
 
 inline const std::vector<DeveloperScreen> DeveloperScreens{
-    {"WidgetGallery", "Widgets", "star"},
-    {"SequenceExport", "Example export", "download"},
-    {"KitScene", "Component kit", "calendar"},
-    {"HandsBench", "Hands", "abacus"},
-    {"LessonBench", "Lesson authoring", "book"},
-    {"SetupBench", "WiFi wizard", "wifi"},
+    {"WidgetGallery", "Widgets", "star"},        {"SequenceExport", "Example export", "download"},
+    {"KitScene", "Component kit", "calendar"},   {"HandsBench", "Hands", "abacus"},
+    {"LessonBench", "Lesson authoring", "book"}, {"SetupBench", "WiFi wizard", "wifi"},
     {"PlatformBench", "Platforms", "qr"},
 };

@@ -45,7 +45,8 @@ void BluetoothTest::AddLog(const QString& text)
 {
     if (logs.size() >= MostLines)
         logs.removeFirst();
-    logs << StringEx::AddColorTag(Time::Calendar().toString("HH:mm:ss"), Colors::Yellow) + ": " + RichText::Escape(text);
+    logs << StringEx::AddColorTag(Time::Calendar().toString("HH:mm:ss"), Colors::Yellow) + ": " +
+                RichText::Escape(text);
     logsText->SetRichText(logs.join('\n'));
 }
 

@@ -16,7 +16,10 @@ class QrCodeGenerateTest : public Component
     SCENE_REF(Picture, generatedQrCode)
 
 public:
-    Q_INVOKABLE void Generate() const { generatedQrCode->SetImage(QrCodeGenerate::GenerateQrCode(qrCodeStr, 256, 256)); }
+    Q_INVOKABLE void Generate() const
+    {
+        generatedQrCode->SetImage(QrCodeGenerate::GenerateQrCode(qrCodeStr, 256, 256));
+    }
 };
 
 /// A developer's screen that shows what the camera reads.

@@ -4,9 +4,9 @@
 #include "engine/widgets/Picture.h"
 #include "foundation/log/LogHelper.h"
 #include "tests/journeys/setup/SetupJourney.h"
+#include "tests/setup/TiltedPhoto.h"
 #include "tests/setup/plugins/ScriptedAndroid.h"
 #include "tests/setup/plugins/ScriptedApple.h"
-#include "tests/setup/TiltedPhoto.h"
 
 using testing::ElementsAre;
 

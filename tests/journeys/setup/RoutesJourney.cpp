@@ -54,8 +54,9 @@ TEST_F(Routes, ByHandFromTheDeviceButtonToTheConnectedPopUp)
 
 TEST_F(Routes, TheGreenOneTakesTheChosenDeviceEachTime)
 {
-    auto& first = AddAbacus();
-    auto& second = AddAbacus();
+    // Far enough down the range for the picker not to find them first.
+    auto& first = AddAbacus(40);
+    auto& second = AddAbacus(41);
     EnterAs(Demo::Beginner);
     int hidden = 0;
     WiFiSetup::hideSetupCallback.Subscribe(&first, [&] { ++hidden; });

@@ -27,7 +27,9 @@ protected:
     {
         constexpr std::array keys{Qt::Key_1, Qt::Key_7, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape};
         const int roll = chance.bounded(100);
-        if (roll < 70)
+        if (const SceneObject door = WayIn(); door && roll < 50)
+            ClickAt(PlaceOf(door));
+        else if (roll < 70)
             ClickSomething();
         else if (roll < 76)
             Drag(Anywhere(), Anywhere(), 3);
@@ -48,6 +50,17 @@ protected:
     QRandomGenerator chance{quint32(GTEST_FLAG_GET(random_seed)) + 1};
 
 private:
+    /// Left to chance, it would spend its time on the first screens. The form remembers the last sign-in.
+    static SceneObject WayIn()
+    {
+        const char* choice = GetParam().person ? "UserTypePanel/Pupil" : "UserTypePanel/Guest";
+        for (const char* door : {"GreetingsPanel/Start", choice, "AuthorizationPanel/SignIn"}) {
+            if (Scenes::ActiveName() == "main" && IsShown(door))
+                return Find(door);
+        }
+        return {};
+    }
+
     QPointF Anywhere() { return {chance.bounded(Stage::Get().width()), chance.bounded(Stage::Get().height())}; }
 
     static void CollectButtons(QQuickItem* item, std::vector<QPointF>& places)
@@ -79,8 +92,13 @@ TEST_P(Monkey, BreaksNothingAndCanAlwaysSignOut)
     Launch(GetParam().edition());
     GetParam().person ? EnterAs(*GetParam().person) : EnterAsGuest();
 
-    while (Time::Real() < PlayTime && !HasFailure())
+    double inRooms = 0;
+    while (Time::Real() < PlayTime && !HasFailure()) {
+        const double before = Time::Real();
         Act(abacus);
+        inRooms += Scenes::ActiveName() == "main" ? 0 : Time::Real() - before;
+    }
+    EXPECT_GT(inRooms, PlayTime / 4) << "It hardly got past the first screens";
 
     School().Faults().Clear();
     ASSERT_TRUE(RunUntil([] { return !IsShown("OfflinePanel") && !Scenes::IsLoading(); }));

@@ -21,7 +21,7 @@ void WiFiSetup::ShowSetup(const SceneObject& uiParent, int index, const Action& 
     if (I()) {
         ShowStartPage();
         callback();
-    } else if (!std::exchange(_isLoading, true)) {
+    } else if (!std::exchange(_isLoading, true) || !Scenes::IsLoading()) {
         GameHelper::AdditiveSceneLoad(AppSettings::WiFiSceneName(),
                                       Action::SelfContained([=] { OnSceneLoaded(uiParent, index, callback); }));
     }

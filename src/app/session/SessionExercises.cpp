@@ -53,11 +53,14 @@ Routine Session::GetGameSequenceCrt(SequenceRequest request, Callback<SequenceRe
     form.Add("optype", request.optype).Add("opnum", request.opnum).Add("random", int(request.random));
     const bool isOneWay = request.type == GameType::Plus || request.type == GameType::Minus;
     const QString path = isOneWay ? SEQUENCE_P_M_REQUEST_URL : SEQUENCE_PM_REQUEST_URL;
+    // Only a reply with numbers takes the offline panel down; reopening it would restart its checks at every try.
+    const ApiRequest exchange(ApiHelper::OldServerUrl() + path, form,
+                              {.offlineCheck = false, .target = RequestTarget::None});
 
     QString text;
     do {
         DebugEx::Log(topic);
-        const ApiReply reply = co_await Post(path, form, RequestTarget::None);
+        const ApiReply reply = co_await ApiHelper::SendRequest(exchange);
         if (reply.WasDropped())
             co_return;
         text = TextOf(reply);

@@ -32,6 +32,7 @@ QString ServerCheckUrl()
 void UIDiagInternet::StartDiagnostic()
 {
     StopAllRoutines();
+    _hasReason = false;
     SetDefault();
     UpdateView();
     StartRoutine(CheckEndlessly());
@@ -41,7 +42,10 @@ void UIDiagInternet::StartDiagnostic()
 
 void UIDiagInternet::ChangePingText(const QString& key)
 {
+    _hasReason = true;
     pingStatus = Session::GetLanguageString(key);
+    kelintaPingText->SetActive(true);
+    UpdateView();
 }
 
 Routine UIDiagInternet::CheckEndlessly()
@@ -68,9 +72,11 @@ Routine UIDiagInternet::MeasureSpeed()
 
 void UIDiagInternet::OnServerChecked(bool isconnected)
 {
-    kelintaPingText->SetActive(!isconnected);
+    // A server that answers with nothing useful passes the check, so a request's reason outlasts a success.
+    _hasReason = _hasReason && isconnected;
+    kelintaPingText->SetActive(!isconnected || _hasReason);
     if (!isconnected)
-        ChangePingText(online ? "unstable_connection" : "no_connection");
+        pingStatus = Session::GetLanguageString(online ? "unstable_connection" : "no_connection");
     UpdateView();
 }
 

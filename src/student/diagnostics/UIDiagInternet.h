@@ -10,7 +10,7 @@ class UIDiagInternet : public Component, public IConnectionDiagnostics
     QML_ELEMENT
     SCENE_REF(Label, internetStatusText)
     SCENE_REF(Label, internetSpeedText)
-    /// Shown only while the server check fails.
+    /// Shown while the server check fails, or a request has given its reason.
     SCENE_REF(Label, kelintaPingText)
 
 public:
@@ -32,4 +32,5 @@ private:
     QString speedStatus;
     QString pingStatus;
     bool online = false;
+    bool _hasReason = false;
 };

@@ -65,6 +65,25 @@ TEST_F(Outage, ALaunchWithoutAServerNeverClaimsAConnectionAndCanBeLeft)
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(Outage, AMissingSequenceIsExplainedUntilOneArrives)
+{
+    SignInAndSettle();
+    School().Faults().ErrorBody("api/getDedSeq", "No exercise");
+    const Lifetime waiting;
+    Session::I()->RequestKelintaSequence({.themeIds = {0}, .length = 2}, {waiting, [this] { ++answers; }});
+    ASSERT_TRUE(WaitFor("OfflinePanel/Exit"));
+    EXPECT_TRUE(Shows(Said("error_request")));
+
+    Run(1);
+    EXPECT_EQ(School().Requests("status").size(), 1u) << "The checks are not restarted by each try";
+    EXPECT_TRUE(Shows(Said("error_request"))) << "The server passes its check, and the reason stays";
+    Screenshot("no-sequence");
+
+    School().Faults().Clear();
+    EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 2));
+    EXPECT_FALSE(IsShown("OfflinePanel"));
+}
+
 TEST_F(Outage, TwoRequestsShareOneResume)
 {
     SignInAndSettle();

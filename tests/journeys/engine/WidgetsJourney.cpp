@@ -1,7 +1,8 @@
+#include "app/popups/PopupController.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
-#include "tests/support/Journey.h"
+#include "tests/support/StudentJourney.h"
 
 class Widgets : public Journey
 {
@@ -52,4 +53,20 @@ TEST_F(Widgets, TakeTypingClicksAndDrags)
     EXPECT_EQ(Find<Dropdown>("Speed")->Value(), 2);
     EXPECT_FALSE(IsShown("DropdownList"));
     EXPECT_TRUE(Shows("počítej: 2 < 3"));
+}
+
+using Popups = StudentJourney;
+
+TEST_F(Popups, WaitForTheirTurn)
+{
+    Launch();
+    PopupController::I()->Show("Well done!", 1);
+    PopupController::I()->Show("One more round?", 1);
+    Run(0.5);
+    EXPECT_TRUE(Shows("Well done!") && !Shows("One more round?"));
+    Screenshot("popup");
+    Run(1.5);
+    EXPECT_TRUE(Shows("One more round?") && !Shows("Well done!"));
+    Run(1.5);
+    EXPECT_FALSE(IsShown("Note"));
 }

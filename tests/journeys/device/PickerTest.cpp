@@ -5,9 +5,8 @@
 #include "device/discovery/LocalScanManager.h"
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
-#include "device/ui/EKButton.h"
-#include "engine/scene/Scenes.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Picture.h"
 #include "tests/support/DeviceJourney.h"
 
 using Standin::Wire::Command;
@@ -19,7 +18,7 @@ class Picker : public DeviceJourney
 protected:
     void OpenPicker()
     {
-        EKButton::ShowSettings();
+        Click("ProfileStrip/DeviceButton");
         ASSERT_TRUE(WaitFor("AbacusPicker"));
     }
 
@@ -117,7 +116,6 @@ TEST_F(Picker, InTheSchoolEditionItIsAPageOfTheMenuInEveryLanguage)
 {
     Launch(Editions::School(), {1024, 768});
     EnterAs(Demo::Beginner);
-    Singleton<IPanelSwitcher>::I()->GoLessonPanel();
     OpenPicker();
     for (const SystemLanguage language : AppSettings::AppLangs) {
         Singleton<IPanelSwitcher>::I()->ChangeLanguage(static_cast<int>(language));
@@ -134,13 +132,11 @@ TEST_F(Picker, TheStatusButtonFollowsTheDeviceAndOpensThePicker)
 {
     auto& abacus = AddAbacus();
     EnterAs(Demo::Beginner);
-    QQmlComponent blueprint(&Scenes::Qml());
-    blueprint.setData("import Vandelix.Device\nDeviceButton { objectName: 'Status'; x: 100; y: 200 }", {});
-    const SceneObject button = SceneObject::Instantiate(&blueprint, SceneObject::Root());
+    const SceneObject button = Find("ProfileStrip/DeviceButton");
     const auto expect = [&](const QString& picture, bool attention) {
         Run(1);
         EXPECT_EQ(button.GetComponentInChildren<Picture>()->File(), picture);
-        EXPECT_EQ(IsShown("Status/Attention"), attention);
+        EXPECT_EQ(IsShown("DeviceButton/Attention"), attention);
     };
 
     expect("device/none.svg", true);
@@ -149,8 +145,12 @@ TEST_F(Picker, TheStatusButtonFollowsTheDeviceAndOpensThePicker)
     expect("device/connected.svg", false);
     abacus.PowerOff();
     expect("device/lost.svg", true);
-    Click(button);
-    EXPECT_TRUE(WaitFor("AbacusPicker"));
+
+    OpenPicker();
+    Click("AbacusPicker/Close");
+    Run(1);
+    EXPECT_FALSE(IsShown("LessonMenu") || IsShown("MenuButton")) << "an edition without lessons has no lesson menu";
+    SignOut();
 }
 
 using Monitor = DeviceJourney;

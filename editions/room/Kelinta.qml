@@ -5,6 +5,7 @@ import Vandelix.App
 import Vandelix.Abacus
 import Vandelix.Exercises
 import Vandelix.Editions
+import Vandelix.Student
 
 // The grandpa's study. The points at which things stand are those of art/room_plan.py.
 WorldView {
@@ -59,5 +60,7 @@ WorldView {
     HomeworkDesk { id: homeworkDesk; x: 0.6; multiplying: homeworkControls.multiplying }
 
     HomeworkControls { id: homeworkControls; desk: homeworkDesk; camera: roomCamera; sceneCamera: roomCamera.sceneCamera }
+    // Guests and teachers are set no homework.
+    StudentOnly { target: homeworkControls }
     SkipButton {}
 }

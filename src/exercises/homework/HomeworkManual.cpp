@@ -34,6 +34,12 @@ void HomeworkController::InitManual(bool init)
     old_homeworks.clear();
     loadingCounter = currentHomework = 0;
     GameHelper::ShowLoading(true);
+    if (Session::IsNewApi) {
+        manualHomeworkPanel->Init();
+        UpdateNewHomework();
+        return;
+    }
+
     if (auto* table = TableManager::I())
         table->Clear();
     const Api::Reply<ManualHomeworkResponse> loaded(_loading,

@@ -150,6 +150,8 @@ Routine NewRoomController::CountDown(bool onDevice, float delay)
 
 Routine NewRoomController::AskProduct(bool onDevice)
 {
+    // Read before the wait: signing out drops the homework while the room is still there.
+    const auto answerTime = float(HomeworkApi::currentHomework->multTime());
     _result = _currentSeq->GetResult();
     if (onDevice)
         co_await TestGameHelper::WaitStep(0);
@@ -157,7 +159,7 @@ Routine NewRoomController::AskProduct(bool onDevice)
     abacus->AnimateNumber(_currentSeq->GetMultNumber());
     abacus->SetNumberString(QString("x %1").arg(_currentSeq->GetMultTwoNumber()));
     ShowNumpad(true);
-    StartTimer(float(HomeworkApi::currentHomework->multTime()));
+    StartTimer(answerTime);
     submitButton.SetActive(true);
     if (onDevice)
         SetCurrentNumber(TestStepGameManager::CurrentValue(), true);

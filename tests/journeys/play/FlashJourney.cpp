@@ -16,6 +16,7 @@ TEST_F(FlashPlay, AGuestPlaysFromLaunchToARightAnswer)
 {
     OpenAsGuest();
     EXPECT_FALSE(IsShown("KelintaPanel/Homework") || IsShown("KelintaPanel/Achievements"));
+    EXPECT_FALSE(IsShown("HomeworkControls"));
     Screenshot("guest-setup");
     Play({357, 5, -2}, 16);
     ASSERT_TRUE(WaitFor("Numpad"));
@@ -229,6 +230,16 @@ TEST_F(FlashPlay, SigningOutMidReactionLeavesNothingBehind)
     AwaitMenu();
 }
 
+/// The next stop that is clicked on the map draws this game.
+void RigMapFor(GameType game)
+{
+    unsigned seed = 0;
+    do {
+        Random::Seed(++seed);
+    } while (GameType(Random::Range(0, 5)) != game);
+    Random::Seed(seed);
+}
+
 TEST_F(FlashPlay, AMapGameLeadsThereAndBack)
 {
     EnterAsGuest();
@@ -236,11 +247,7 @@ TEST_F(FlashPlay, AMapGameLeadsThereAndBack)
     ASSERT_TRUE(WaitFor("MapPanel"));
     Screenshot("map-panel");
 
-    unsigned seed = 0;
-    do {
-        Random::Seed(++seed);
-    } while (GameType(Random::Range(0, 5)) != GameType::Minus);
-    Random::Seed(seed);
+    RigMapFor(GameType::Minus);
     Click("Stop3");
     ASSERT_TRUE(WaitFor("KelintaGamePanel"));
     EXPECT_THAT(Chosen().ThemeIds, ElementsAre(0));
@@ -252,6 +259,25 @@ TEST_F(FlashPlay, AMapGameLeadsThereAndBack)
     EXPECT_TRUE(WaitFor("GameTypePanel"));
     AwaitCamera();
     OpenGame(GameType::Plus);
+}
+
+TEST_F(FlashPlay, AClosedMapGameCanBeStartedFromItsBoard)
+{
+    EnterAsGuest();
+    OpenGame(GameType::Map);
+    ASSERT_TRUE(WaitFor("MapPanel"));
+    RigMapFor(GameType::Plus);
+    Click("Stop3");
+    ASSERT_TRUE(WaitFor("KelintaGamePanel"));
+    Click("KelintaGamePanel/Close");
+    AwaitMenu();
+
+    StartFlashGame();
+    EXPECT_EQ(Chosen().GameType, GameType::Plus);
+    Answer(RightAnswer());
+    AwaitMenu();
+    Run(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Kelinta") << "only the map's own round leads back to it";
 }
 
 } // namespace

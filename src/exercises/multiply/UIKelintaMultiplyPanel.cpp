@@ -190,6 +190,9 @@ void UIKelintaMultiplyPanel::Notify(bool isOk, CallbackAction action)
 void UIKelintaMultiplyPanel::OnAcceptReplay()
 {
     Replay::OnAcceptReplay();
+    // A device takes a while to get ready, and the first try's reaction must not end the example meanwhile.
+    activeCallbacks.Reset();
+    activeCallbacks.Add(CallbackAction::Start);
     repeatText.SetActive(true);
     StartBlinking();
     Session::I()->RevertTimer();

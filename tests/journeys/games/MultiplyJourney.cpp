@@ -1,6 +1,7 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Random.h"
 #include "exercises/multiply/UIKelintaMultiplyPanel.h"
 #include "tests/support/GameJourney.h"
 #include "tests/support/Sandbox.h"
@@ -70,6 +71,27 @@ TEST_F(Multiplication, AnEmptyReplyLetsTheChildLeave)
     Run(2);
     Click("MultiplyPanel/Close");
     AwaitMenu();
+}
+
+TEST_F(Multiplication, LeadsBackToTheMapWhetherSolvedOrLeft)
+{
+    EnterAsGuest();
+    OpenGame(GameType::Map);
+    unsigned seed = 0;
+    do {
+        Random::Seed(++seed);
+    } while (GameType(Random::Range(0, 5)) != GameType::Multiply);
+
+    for (const bool solves : {true, false}) {
+        ASSERT_TRUE(WaitFor("MapPanel"));
+        Run(1);
+        Random::Seed(seed);
+        Click("Stop3");
+        AwaitExample();
+        solves ? Answer(Example().Product()) : Click("MultiplyPanel/Close");
+    }
+    ASSERT_TRUE(WaitFor("MapPanel"));
+    EXPECT_FALSE(IsShown("MultiplyPanel") || IsShown("Numpad"));
 }
 
 TEST_F(Multiplication, IsAnsweredOnTheElectronicAbacus)

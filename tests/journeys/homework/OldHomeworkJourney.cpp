@@ -1,15 +1,16 @@
 #include "app/session/Session.h"
 #include "engine/scene/Scenes.h"
 #include "exercises/homework/HomeworkController.h"
+#include "exercises/multiply/UIKelintaMultiplyPanel.h"
 #include "exercises/shelf/GameSelection.h"
-#include "tests/support/StudentJourney.h"
+#include "tests/support/DeviceJourney.h"
 
 using testing::ElementsAre;
 
 namespace {
 
 /// No screen signs in to the old server any more, so these seat its pupil directly, against canned replies.
-class OldHomework : public StudentJourney
+class OldHomework : public DeviceJourney
 {
 protected:
     void SetUp() override
@@ -66,6 +67,16 @@ protected:
         Click("Numpad/Submit");
         ASSERT_TRUE(RunUntil([] { return HomeworkController::I()->submitButton->IsInteractable(); }));
         Run(3);
+    }
+
+    /// Starts an automatic homework whose every example is 6 times 7.
+    void StartAutoMultiplication()
+    {
+        ServeMap(300);
+        Serve("api/getAutoHWSet", Set(R"("game_type":4,"game_time":20)"));
+        Serve("api/getMultSeq", R"({"abacus":6,"factor":7})");
+        Open("Auto");
+        Click("StartHomework");
     }
 
     QMap<int, QByteArray> manualSets;
@@ -162,11 +173,7 @@ TEST_F(OldHomework, AManualMultiplicationKeepsTheServersFactorAndItsTaskId)
 
 TEST_F(OldHomework, AnAutomaticMultiplicationTimesOutAndAllowsOneMoreTry)
 {
-    ServeMap(300);
-    Serve("api/getAutoHWSet", Set(R"("game_type":4,"game_time":20)"));
-    Serve("api/getMultSeq", R"({"abacus":6,"factor":7})");
-    Open("Auto");
-    Click("StartHomework");
+    StartAutoMultiplication();
     ASSERT_TRUE(WaitFor("MultiplyPanel/AnotherTry", 400));
     EXPECT_EQ(TextOf("Product"), "0");
     EXPECT_TRUE(School().Requests("api/writeAutoHWStat").empty());
@@ -180,4 +187,38 @@ TEST_F(OldHomework, AnAutomaticMultiplicationTimesOutAndAllowsOneMoreTry)
     const std::vector<Standin::Request> written = School().Requests("api/writeAutoHWStat");
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(written[0].Field("result") + written[0].Field("factor"), "07");
+}
+
+TEST_F(OldHomework, AnotherTryOnTheDeviceOutlastsTheReactionToTheFirst)
+{
+    UseAbacus(AddAbacus());
+    StartAutoMultiplication();
+    ASSERT_TRUE(WaitFor("MultiplyPanel/AnotherTry", 400));
+
+    // The reaction ends while the device is still getting ready.
+    auto* panel = Find<UIKelintaMultiplyPanel>("MultiplyPanel");
+    panel->OnAcceptReplay();
+    panel->Notify(true, CallbackAction::Animation);
+    ASSERT_TRUE(IsShown("Numpad")) << "the set has ended without the try";
+
+    ASSERT_TRUE(RunUntil([&] { return !School().Requests("api/writeAutoHWStat").empty(); }, 60));
+    EXPECT_EQ(School().Requests("api/getMultSeq").size(), 1);
+}
+
+TEST_F(OldHomework, AMultiplicationWhoseResultIsNotSavedCanBeLeft)
+{
+    School().Faults().Clear();
+    Serve("api/getTopicDigits", R"({"topic":"60","digits":"4"})");
+    Serve("api/write", "");
+    StartAutoMultiplication();
+    ASSERT_TRUE(WaitFor("Numpad"));
+    Run(2);
+    for (const char* key : {"Key4", "Key2", "Submit"})
+        Click(QString("Numpad/") + key);
+    Run(40);
+    EXPECT_EQ(School().Requests("api/writeAutoHWStat").size(), 1) << "the answer timer stays stopped";
+
+    Click("MultiplyPanel/Close");
+    EXPECT_TRUE(WaitForText(Said("leave_homework")));
+    EXPECT_FALSE(IsShown("Numpad"));
 }

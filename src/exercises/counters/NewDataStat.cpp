@@ -15,17 +15,18 @@ const QString LastDayKey = "AnotherDay";
 
 void NewDataStat::OnCreate()
 {
-    _dayToday = Time::Calendar().toString("dd.MM.yyyy");
     _listKeys = StringArrayPrefs::Get(AllKeys);
+    CheckDay();
+}
+
+void NewDataStat::CheckDay()
+{
+    _dayToday = Time::Calendar().toString("dd.MM.yyyy");
     if (PlayerPrefs::GetString(LastDayKey) == _dayToday)
         return;
     for (const QString& key : std::exchange(_listKeys, {}))
         PlayerPrefs::DeleteKey(key);
     PlayerPrefs::DeleteKey(AllKeys);
-}
-
-void NewDataStat::OnStart()
-{
     PlayerPrefs::SetString(LastDayKey, _dayToday);
 }
 
@@ -115,6 +116,7 @@ AnswerCounts NewDataStat::GetAnswerCounts() const
 
 void NewDataStat::BeginGame(const QString& userName, int calculate, int gameType, int digits, float speed)
 {
+    CheckDay(); // A tablet may keep the application open for days.
     SetData(userName, calculate, gameType, digits, speed);
     SetSaveKey(true, true);
     loadData->LoadInfo();

@@ -7,7 +7,7 @@
 #include "net/saves/SaveData.h"
 
 /// Counts today's answers, in all and for each game configuration, under preference keys that begin with the date.
-/// The first start on a new day deletes them.
+/// The first start or game on a new day deletes them.
 class NewDataStat : public Component,
                     public Singleton<NewDataStat>,
                     public IAnswerCounters,
@@ -60,9 +60,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 
 private:
+    /// Takes today's date, and deletes the counts of an earlier one.
+    void CheckDay();
+
     QString _dayToday;
     QString _keyTemp;
     QStringList _listKeys;

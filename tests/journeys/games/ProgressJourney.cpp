@@ -4,14 +4,14 @@
 #include "exercises/counters/NewDataStat.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "student/diagnostics/UIDiagInternet.h"
-#include "tests/support/StudentJourney.h"
+#include "tests/support/GameJourney.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
 
-class Progress : public StudentJourney
+class Progress : public GameJourney
 {
 protected:
     static IPanelSwitcher& Panels() { return *Singleton<IPanelSwitcher>::I(); }
@@ -89,9 +89,10 @@ TEST_F(Progress, TheAwardsAreTheServers)
     School().Faults().Canned(
         "awards", Standin::Reply::Envelope(
                       {{"cycles_over_50", 4}, {"bracelet_count", 3}, {"olympic_wins", 2}, {"correct_actions", 1250}}));
-    Panels().ShowAchievementsPanel(true);
+    OpenGame(GameType::PlusMinus);
+    Click("KelintaPanel/Achievements");
     Run(1);
-    EXPECT_THAT(QStringList({TextOf("Wins"), TextOf("AchievementsPanel/Homework"), TextOf("Actions")}),
+    EXPECT_THAT(QStringList({TextOf("Wins"), TextOf("AchievementsPanel/Homework"), TextOf("AchievementsPanel/Actions")}),
                 ElementsAre("2", "4", "1250"));
     EXPECT_EQ(Find("Bracelets").Child(2).Opacity(), 1);
     EXPECT_EQ(Find("Bracelets").Child(3).Opacity(), 0.5);
@@ -100,6 +101,7 @@ TEST_F(Progress, TheAwardsAreTheServers)
     Click("AchievementsPanel/Close");
     Run(1);
     EXPECT_FALSE(IsShown("AchievementsPanel"));
+    EXPECT_TRUE(IsShown("KelintaPanel/Achievements"));
 }
 
 TEST_F(Progress, TheDiagnosticsSayWhichCheckFailsWithoutFloodingTheServer)
@@ -145,4 +147,18 @@ TEST_F(Progress, TheDailyCountersLastThroughRestartsUntilTheNextDay)
     clock.Advance(24h);
     Launch();
     EXPECT_FALSE(PlayerPrefs::HasKey(fast));
+}
+
+TEST_F(Progress, TheDailyCountersStartAfreshAfterANightLeftRunning)
+{
+    Launch();
+    NewDataStat& counters = *NewDataStat::I();
+    for (int day = 0; day < 2; ++day) {
+        counters.BeginGame("Ann", 1, 0, 1, 2);
+        counters.CountAnswer(true);
+        EXPECT_EQ(counters.AllAnswersInDay, 1);
+        EXPECT_EQ(counters._allAnswersinGame, 1);
+        Time::SetCalendar(Time::Calendar().addDays(1));
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("16.03.2026_Ann_1"));
 }

@@ -90,22 +90,25 @@ GltfModel {
             Hint { key: "gear_hint"; below: true; showOnce: true; shift: -70 }
         }
 
-        Row {
+        Item {
             id: factors
+
+            // The settings know the buttons by this order; a child sees them ascending.
+            readonly property var captions: [2, 11, 12, 5, 6, 7, 9, 8, 4, 3]
 
             objectName: "Factors"
             x: 10
             y: 56
-            spacing: 3
 
             Repeater {
-                model: [2, 11, 12, 5, 6, 7, 9, 8, 4, 3]
+                model: factors.captions
 
                 Button {
                     required property int index
                     required property int modelData
 
                     objectName: "Factor" + modelData
+                    x: factors.captions.filter(other => other < modelData).length * (width + 3)
                     width: 56
                     height: 62
                     radius: 14

@@ -18,6 +18,7 @@ Node {
             width: 44
             height: 44
             metres: 0.38
+            visible: indicator.pressable
 
             Rectangle { anchors.fill: parent; radius: 22; color: Theme.teal; border { color: Theme.paper; width: 3 } }
             Icon { anchors.centerIn: parent; name: "back"; size: 24; color: Theme.paper }
@@ -25,6 +26,8 @@ Node {
     }
 
     GameTypeIndicator {
+        id: indicator
+
         indicators: [plusMinus, plus, minus, map, multiply, guessNumber, olympic,
                      plusMinus, plus, minus, multiply, homework, homework]
     }

@@ -21,8 +21,9 @@ void GameTypeIndicator::ResetIndicator() const
     resetIndicatorCallback.Raise();
 }
 
-void GameTypeIndicator::ToggleTrigger(bool value) const
+void GameTypeIndicator::ToggleTrigger(bool value)
 {
+    SetPressable(value);
     // All of them: a round can start while its prop is still in flight, before `gameTypeId` names it.
     for (const SceneObject& indicator : indicators) {
         if (auto* collider = indicator.GetComponent<Collider>())

@@ -10,6 +10,7 @@ class GameTypeIndicator : public Component, public Singleton<GameTypeIndicator>
     QML_ELEMENT
     /// One for each `GameType`, in its order, with a collider and a `GameTypeIndicatorItem`. Types may share one.
     SCENE_OBJECTS(indicators)
+    VIEW_STATE(bool, pressable, Pressable, true)
 
 public:
     static inline Event<> resetIndicatorCallback;
@@ -18,7 +19,10 @@ public:
     void DisableAll() const;
     void ResetIndicator() const;
     /// Whether the indicator can be pressed; not during a round.
-    void ToggleTrigger(bool value) const;
+    void ToggleTrigger(bool value);
+
+Q_SIGNALS:
+    void viewChanged();
 
 private:
     SceneObject Current() const;

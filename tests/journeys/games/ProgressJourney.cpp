@@ -92,8 +92,9 @@ TEST_F(Progress, TheAwardsAreTheServers)
     OpenGame(GameType::PlusMinus);
     Click("KelintaPanel/Achievements");
     Run(1);
-    EXPECT_THAT(QStringList({TextOf("Wins"), TextOf("AchievementsPanel/Homework"), TextOf("AchievementsPanel/Actions")}),
-                ElementsAre("2", "4", "1250"));
+    EXPECT_THAT(
+        QStringList({TextOf("Wins"), TextOf("AchievementsPanel/Homework"), TextOf("AchievementsPanel/Actions")}),
+        ElementsAre("2", "4", "1250"));
     EXPECT_EQ(Find("Bracelets").Child(2).Opacity(), 1);
     EXPECT_EQ(Find("Bracelets").Child(3).Opacity(), 0.5);
     Screenshot("awards");

@@ -16,7 +16,7 @@ Everything is written in the game's own axes: metres, Y up, models face +Z, angl
 
 from .baking import Lamp, Lighting, bake
 from .clips import Clip, Pose, grow, move, turn
-from .output import export, preview
+from .output import export, preview, render
 from .palette import *
 from .parts import begin, part
 from .shapes import (Shape, ball, box, capsule, cone, cylinder, grid, group, lathe, prism, rounded_outline,

@@ -44,11 +44,14 @@ def _add_clip_extras(path):
     path.write_bytes(struct.pack("<4sIII4s", b"glTF", 2, 20 + len(body) + len(rest), len(body), b"JSON") + body + rest)
 
 
-def export(name):
-    """Writes every part and clip to content/models/NAME.glb. A model with nothing lit needs no normals."""
-    path = MODELS / f"{name}.glb"
-    MODELS.mkdir(parents=True, exist_ok=True)
-    bpy.ops.export_scene.gltf(filepath=str(path), export_yup=False, export_texcoords=False,
+def export(name, folder=MODELS, pictured=False):
+    """Writes every part and clip to content/models/NAME.glb. A model with nothing lit needs no normals.
+
+    Only a `pictured` model keeps its texture coordinates.
+    """
+    path = folder / f"{name}.glb"
+    folder.mkdir(parents=True, exist_ok=True)
+    bpy.ops.export_scene.gltf(filepath=str(path), export_yup=False, export_texcoords=pictured,
                               export_normals="Lit" in bpy.data.materials, export_force_sampling=False,
                               export_frame_range=False)
     _add_clip_extras(path)
@@ -91,8 +94,13 @@ def preview(name, eye, target, fov=40, size=(960, 540), clip=None, time=0.0, bac
 
     `fov` is vertical. With a `clip` the model is shown as it stands at that `time`.
     """
-    if "--preview" not in sys.argv:
-        return
+    if "--preview" in sys.argv:
+        path = Path(sys.argv[sys.argv.index("--preview") + 1]) / f"{name}.png"
+        render(path, eye, target, fov, size, clip, time, background)
+
+
+def render(path, eye, target, fov, size, clip=None, time=0.0, background=PAPER_SHADE, samples=3):
+    """Writes a picture of the model, shaded as in the game."""
     scene = bpy.context.scene
     for material in bpy.data.materials:
         _shade_like_the_game(material)
@@ -100,10 +108,11 @@ def preview(name, eye, target, fov=40, size=(960, 540), clip=None, time=0.0, bac
     scene.world.color = background
     scene.camera = _camera(eye, target, fov)
     scene.render.engine, scene.view_settings.view_transform = "CYCLES", "Standard"
-    scene.cycles.samples, scene.cycles.use_denoising, scene.cycles.max_bounces = 3, False, 0
+    scene.cycles.samples, scene.cycles.use_denoising, scene.cycles.max_bounces = samples, False, 0
     scene.cycles.transparent_max_bounces = 32
     scene.render.resolution_x, scene.render.resolution_y = size
-    scene.render.filepath = str(Path(sys.argv[sys.argv.index("--preview") + 1]) / f"{name}.png")
+    scene.render.filepath = str(path)
+    scene.render.dither_intensity, scene.render.image_settings.color_mode = 0, "RGB"
     rests = []
     for node in clip.nodes() if clip else []:
         node.animation_data_clear()

@@ -36,6 +36,7 @@ Item {
     OlympicInput {}
     TimerPanel {}
     ProfileStrip {}
+    ArCallPanel {}
     SettingsLayer {}
 
     // Windows.

@@ -44,6 +44,14 @@ ModelAsset::ModelAsset(ModelData::Model data) : _data(std::make_unique<ModelData
 
 ModelAsset::~ModelAsset() = default;
 
+QStringList ModelAsset::RootNames() const
+{
+    QStringList names;
+    for (const int root : _data->roots)
+        names << _data->nodes[root].name;
+    return names;
+}
+
 bool ModelAsset::Has(const QString& node) const
 {
     return IndexOf(node) != ModelData::None;

@@ -29,6 +29,8 @@ public:
     ~ModelAsset();
 
     bool Has(const QString& node) const;
+    /// Of the nodes without a parent, in the order of the file.
+    QStringList RootNames() const;
     /// In seconds, by the clips' names.
     std::map<QString, float> ClipLengths() const;
 

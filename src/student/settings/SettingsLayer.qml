@@ -4,6 +4,8 @@ import Vandelix.Student
 
 // The two buttons in the top right corner, and what they open.
 Item {
+    id: settingsLayer
+
     objectName: "SettingsLayer"
     anchors.fill: parent
 
@@ -45,6 +47,7 @@ Item {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 20
+        panel.layer: settingsLayer
         panel.settingsButton: settingsButton
         panel.socialButton: messageButton
         panel.socialPanel: message

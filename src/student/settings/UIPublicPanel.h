@@ -32,6 +32,8 @@ class UIPublicPanel : public Component,
     SCENE_OBJECT(languagePanel)
     // The rest may be absent.
     SCENE_REF(Toggle, fullScreenToggle)
+    /// Holds the panel and its buttons.
+    SCENE_OBJECT(layer)
     SCENE_OBJECT(settingsButton)
     SCENE_OBJECT(socialButton)
     SCENE_OBJECT(socialPanel)

@@ -15,7 +15,7 @@ from kit import *
 
 ROOT = Path(__file__).resolve().parents[1]
 CARDS = ROOT / "standin/school/files/cards"
-BRIGHT = (BERRY, SUN, PLUM, WHITE, PERSIMMON, SKY)
+BRIGHT = (BERRY, SUN, PLUM, WHITE, PERSIMMON)
 
 
 def egg(x, y, z, colour):

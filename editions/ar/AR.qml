@@ -42,7 +42,7 @@ Item {
 
             cardsContent: tiles
             itemCardTemplate: CardTile {}
-            enableButtonText: enable.caption
+            enableButtonText: enable
             cardPrevImageParent: preview
             cardPrevImage: previewPicture
             loadingImage: previewSpinner

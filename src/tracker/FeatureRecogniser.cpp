@@ -30,6 +30,14 @@ cv::Mat Grey(const QImage& image, int longestSide)
     return scaled;
 }
 
+/// Clockwise from the picture's top left.
+Corners CornersOf(cv::Size2f size, const cv::Matx33d& pictureToFrame)
+{
+    Corners seen;
+    cv::perspectiveTransform(Corners{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}, seen, pictureToFrame);
+    return seen;
+}
+
 struct Features
 {
     Features(cv::Feature2D& detector, const cv::Mat& image) : norm(detector.defaultNorm())
@@ -131,18 +139,16 @@ private:
         const auto correction = Match(target.quick, {*_quick, straight}, FewestToBelieve);
         if (!correction)
             return {};
-        return Lock{guess.code, guess.pictureToFrame * *correction};
+        const Lock lock{guess.code, guess.pictureToFrame * *correction};
+        // No way of holding a card folds or mirrors it.
+        const Corners seen = CornersOf(target.size, lock.pictureToFrame);
+        return cv::isContourConvex(seen) && cv::contourArea(seen, true) > 0 ? std::optional(lock) : std::nullopt;
     }
 
     std::optional<Sighting> PoseOf(const Lock& lock, cv::Size frame, float viewAngle) const
     {
         const cv::Size2f size = _targets.at(lock.code).size;
-        Corners seen;
-        cv::perspectiveTransform(Corners{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}, seen,
-                                 lock.pictureToFrame);
-        if (!cv::isContourConvex(seen))
-            return {};
-
+        const Corners seen = CornersOf(size, lock.pictureToFrame);
         const float top = size.height / size.width / 2;
         const std::vector<cv::Point3f> corners{{-0.5f, top, 0}, {0.5f, top, 0}, {0.5f, -top, 0}, {-0.5f, -top, 0}};
         const double focal = frame.height / 2.0 / std::tan(qDegreesToRadians(viewAngle) / 2);

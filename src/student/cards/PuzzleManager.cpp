@@ -155,7 +155,8 @@ void PuzzleManager::ToggleTracker(bool flag)
 
 void PuzzleManager::OnPuzzleReleased()
 {
-    if (Input::UiAt(Input::PointerPosition()).empty())
+    // A dialog that this very click has closed counts too.
+    if (Input::PressedUi().empty() && Input::UiAt(Input::PointerPosition()).empty())
         ToggleZoom();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
+#include "engine/widgets/Button.h"
 #include "student/cards/UICardItem.h"
 
 /// The board of the pupil's cards. It also hands the list, and the card in progress, to the puzzles.
@@ -10,7 +11,7 @@ class UICardStatPanel : public Component, public Singleton<UICardStatPanel>
     QML_ELEMENT
     SCENE_OBJECT(cardsContent)
     SCENE_TEMPLATE(itemCardTemplate)
-    SCENE_REF(Label, enableButtonText)
+    SCENE_REF(Button, enableButtonText)
     SCENE_OBJECT(cardPrevImageParent)
     SCENE_REF(Picture, cardPrevImage)
     SCENE_OBJECT(loadingImage)

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "app/camera/SceneCamera.h"
-#include "tests/support/StudentJourney.h"
+#include "tests/support/GameJourney.h"
 
 /// A journey into the AR scene, as the pupil who owns the fox and the owl, collects the turtle, and lacks the whale.
-class ArVisit : public StudentJourney
+class ArVisit : public GameJourney
 {
 protected:
+    /// The AR button belongs to the games' menus.
+    void OpenMenuAs(const Demo::Person& person)
+    {
+        EnterAs(person);
+        OpenGame(GameType::Plus);
+    }
+
     void EnterCardCorner()
     {
-        EnterAs(Demo::Advanced);
+        OpenMenuAs(Demo::Advanced);
         Click("ArButton");
         Click("ar_understood");
         ASSERT_TRUE(RunUntil([] { return Find("JigsawBoard").ChildCount() == 6; }));
@@ -19,10 +26,5 @@ protected:
     {
         Click("EnableCamera");
         Click("ar_understood");
-    }
-
-    void Arrive()
-    {
-        ASSERT_TRUE(RunUntil([] { return !SceneCamera::Instance->IsMoving(); }));
     }
 };

@@ -26,7 +26,7 @@ protected:
     void ZoomIn()
     {
         Click("PuzzleTray");
-        Arrive();
+        AwaitCamera();
         ASSERT_EQ(SceneCamera::Instance->CurrentCameraPlace, SceneCameraPlace::Puzzle);
     }
 
@@ -45,13 +45,13 @@ protected:
 
 TEST_F(Cards, APupilWithoutAccessHasNoButton)
 {
-    EnterAs(Demo::Beginner);
+    OpenMenuAs(Demo::Beginner);
     EXPECT_FALSE(IsShown("ArButton"));
 }
 
 TEST_F(Cards, APupilWithoutCardsIsToldToCollectOne)
 {
-    EnterAs(Demo::Sister);
+    OpenMenuAs(Demo::Sister);
     Click("ArButton");
     EXPECT_TRUE(WaitForText(Said("ar_unavailable")));
     EXPECT_EQ(Scenes::ActiveName(), "Kelinta");
@@ -66,7 +66,7 @@ TEST_F(Cards, ThePanelAndThePuzzleShowTheServersPieces)
     Screenshot("corner");
 
     Click("ShowCards");
-    Arrive();
+    AwaitCamera();
     ClickText("Turtle");
     EXPECT_FALSE(IsShown("CardPreview"));
     ClickText("Owl");

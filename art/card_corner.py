@@ -15,7 +15,7 @@ def walls():
     planks = [box(0.39, 0.04, 4.4, mix(WOOD, PAPER_SHADE, 0.15 + 0.1 * (i % 3)), cell=0.2).without((0, -1, 0))
               .at(0.4 * i, FLOOR - 0.02, WALL + 2.2) for i in range(-9, 10)]
     return group(planks, grid(8, 4.5, WOOD_DARK).turn(x=-90).at(0, FLOOR - 0.03, 1),
-                 grid(8, 3.6, PAPER, 0.16).at(0, FLOOR + 1.8, WALL),
+                 grid(8, 3.6, PAPER, 0.1).at(0, FLOOR + 1.8, WALL),
                  box(8, 0.5, 0.04, mix(TEAL, PAPER, 0.25), cell=0.25).at(0, FLOOR + 0.25, WALL),
                  box(8, 0.05, 0.08, WOOD_DARK, cell=0.5).at(0, FLOOR + 0.5, WALL),
                  box(0.1, 3.6, 0.1, WOOD, cell=0.5).at(2.45, FLOOR + 1.8, WALL).both_sides(),
@@ -53,7 +53,7 @@ def bunting():
 begin()
 corner = part("Corner", walls(), table(), plant().at(1.55, FLOOR, -0.75).both_sides(), window().both_sides(), bunting(),
               box(2.16, 1.2, 0.05, WOOD_DARK, 0.02).at(0, 0.77, WALL + 0.03), baked=True)
-bake([corner], Lighting(), rays=16)
+bake([corner], Lighting(towards_sun=(-0.3, 0.7, 0.9), softness=0.3), reach=0.15, strength=0.7, rays=16)
 part("Padlock", prism(rounded_outline(0.36, 0.3, 0.06), 0.12, SUN, 0.02),
      torus(0.11, 0.028, mix(NIGHT, WHITE, 0.5), 20, 8).turn(x=90).at(y=0.17),
      ball(0.04, INK).scale(1, 1, 0.3).at(0, 0.025, 0.06), box(0.03, 0.09, 0.02, INK).at(0, -0.03, 0.06))

@@ -27,7 +27,7 @@ def outline(sides):
 
 def piece(sides):
     shape = prism(outline(sides)[::-1], 0.7, lambda p: WHITE if p.z > 0.34 else WHITE * 0.3, bevel=0.09)
-    node = part("Piece" + "".join(map(str, sides)), shape.turn(x=-90).at(y=0.35).without((0, -1, 0)), baked=True)
+    node = part("Piece" + "".join(map(str, sides)), shape.turn(x=-90).at(y=0.35), baked=True)
     top, right, bottom, left = (5 + MARGINS[side] for side in sides)
     places = node.data.uv_layers.new().data
     for loop in node.data.loops:

@@ -54,7 +54,7 @@ Item {
             camera: WorldCamera {
                 id: eye
 
-                readonly property Framing whole: Framing { wide: Viewpoint { position: "0, 52, 84"; target: "0, 11, -12" } }
+                readonly property Framing whole: Framing { wide: Viewpoint { position: "0, 50, 92"; target: "0, 15, -12" } }
                 readonly property Framing wall: Framing { wide: Viewpoint { position: "0, 25, 42"; target: "0, 25, -36" } }
                 readonly property Framing table: Framing { wide: Viewpoint { position: "0, 54, 9"; target: "0, 0, 0" } }
 
@@ -99,7 +99,7 @@ Item {
         CornerButton { id: exit; objectName: "ExitAr"; icon: "home"; onClicked: puzzles.OnExit() }
         CornerButton { objectName: "ZoomOut"; visible: puzzles.zoomed; icon: "back"; onClicked: puzzles.ToggleZoom() }
         CornerButton { objectName: "CloseCards"; place: 1; visible: cards.open; icon: "back"; color: Theme.teal; onClicked: cards.CloseStatPanel() }
-        CornerButton { objectName: "ShowCards"; place: 1; visible: !cards.open && !puzzles.zoomed; icon: "card"; color: Theme.plum; onClicked: cards.ShowStatPanel() }
+        CornerButton { objectName: "ShowCards"; place: 1; visible: !cards.open && !puzzles.zoomed; icon: "star"; color: Theme.plum; onClicked: cards.ShowStatPanel() }
         Button {
             id: enable
 

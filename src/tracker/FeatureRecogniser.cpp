@@ -34,7 +34,8 @@ cv::Mat Grey(const QImage& image, int longestSide)
 Corners CornersOf(cv::Size2f size, const cv::Matx33d& pictureToFrame)
 {
     Corners seen;
-    cv::perspectiveTransform(Corners{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}, seen, pictureToFrame);
+    cv::perspectiveTransform(Corners{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}, seen,
+                             pictureToFrame);
     return seen;
 }
 
@@ -135,7 +136,8 @@ private:
     {
         const Target& target = _targets.at(guess.code);
         cv::Mat straight;
-        cv::warpPerspective(frame, straight, guess.pictureToFrame, target.size, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+        cv::warpPerspective(frame, straight, guess.pictureToFrame, target.size,
+                            cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
         const auto correction = Match(target.quick, {*_quick, straight}, FewestToBelieve);
         if (!correction)
             return {};

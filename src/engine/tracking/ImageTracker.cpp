@@ -53,7 +53,8 @@ void ImageTracker::Learn(int code, const QImage& picture)
 void ImageTracker::Find(const QImage& frame, float viewAngle, const Answer& answer)
 {
     Request([=, this] {
-        return [answer, sighting = _recogniser ? _recogniser->Find(frame, viewAngle) : std::nullopt] { answer(sighting); };
+        return
+            [answer, sighting = _recogniser ? _recogniser->Find(frame, viewAngle) : std::nullopt] { answer(sighting); };
     });
 }
 

@@ -52,7 +52,8 @@ void ARManager::FinishedLoadingAnimation(const ModelAsset::Ptr& bundle)
         return;
 
     currentAnimation.Destroy();
-    currentAnimation = SceneObject::Instantiate(figure, animations, {{"asset", bundle->ToVariant()}, {"part", assets.front()}});
+    currentAnimation =
+        SceneObject::Instantiate(figure, animations, {{"asset", bundle->ToVariant()}, {"part", assets.front()}});
     currentAnimation.SetName(assets.front());
     currentAnimation.SetLocalScale(currentAnimation.LocalScale() * FigureScale);
     currentAnimation.SetLocalRotation(QQuaternion::fromEulerAngles(0, 180, 0));

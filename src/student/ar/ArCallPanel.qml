@@ -20,7 +20,7 @@ Item {
         height: 68
         radius: 32
         visible: panel.offered
-        icon: "card"
+        icon: "camera"
         text: "AR"
         color: Theme.plum
         onClicked: panel.LoadAR()

@@ -70,13 +70,13 @@ Item {
                     y: -0.08
                     eulerRotation.x: 60
 
-                    Node { id: stand; eulerRotation.y: 180 }
+                    Node { id: stand; eulerRotation.y: 180; scale: "0.8, 0.8, 0.8" }
                 }
                 GltfModel { id: padlock; objectName: "Padlock"; source: "CardCorner"; part: "Padlock"; y: -0.05; z: 0.08; visible: false }
             }
         }
     }
-    Logo { id: stamp; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin } width: 240; visible: false }
+    Logo { id: stamp; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin } width: 240; file: "2D/English/logo.png"; visible: false }
 
     Item {
         id: controls

@@ -48,7 +48,9 @@ void ShowProfile(bool shown)
 void PuzzleManager::OnEnable()
 {
     const QString warning = Session::GetLanguageString("ArWarning");
-    arWarningText->SetText(warning.isEmpty() ? "Be careful and do not leave children unattended when using the AR mode on the phone" : warning);
+    arWarningText->SetText(warning.isEmpty()
+                               ? "Be careful and do not leave children unattended when using the AR mode on the phone"
+                               : warning);
     arWarningPanel.SetActive(true);
 }
 

@@ -84,7 +84,8 @@ void UICardStatPanel::OnClick(const UICardItem& uiCardItem)
     cardPrevImage->SetImage({});
     cardPrevImageParent.SetActive(true);
     loadingImage.SetActive(true);
-    Session::I()->RequestSprite(uiCardItem.cache->Icons(), {_preview, std::bind_front(&UICardStatPanel::SpriteCallback, this)});
+    Session::I()->RequestSprite(uiCardItem.cache->Icons(),
+                                {_preview, std::bind_front(&UICardStatPanel::SpriteCallback, this)});
 }
 
 void UICardStatPanel::SpriteCallback(const QImage& sprite) const

@@ -73,6 +73,8 @@ bool JPieceController::SnapTo(Piece& piece, const Piece& other) const
         return true;
     };
     if (across != 0)
-        return across < 0 ? join(piece.right, other.left, piece.rightConnect) : join(piece.left, other.right, piece.leftConnect);
-    return down > 0 ? join(piece.top, other.bottom, piece.topConnect) : join(piece.bottom, other.top, piece.bottomConnect);
+        return across < 0 ? join(piece.right, other.left, piece.rightConnect)
+                          : join(piece.left, other.right, piece.leftConnect);
+    return down > 0 ? join(piece.top, other.bottom, piece.topConnect)
+                    : join(piece.bottom, other.top, piece.bottomConnect);
 }

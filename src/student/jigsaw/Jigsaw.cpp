@@ -78,9 +78,11 @@ void Jigsaw::ChooseSides(Piece& piece) const
 
 SceneObject Jigsaw::MakeObject(const Piece& piece, const QString& shape) const
 {
-    const SceneObject object = SceneObject::Instantiate(pieceBlueprint, Object(), {{"source", shapes}, {"part", shape}});
+    const SceneObject object =
+        SceneObject::Instantiate(pieceBlueprint, Object(), {{"source", shapes}, {"part", shape}});
     object.SetName(piece.ToString());
-    object.SetLocalPosition({float(piece.y) - float(jigsawWidth) / 2 + 0.5f, 0, float(piece.x) + float(jigsawHeight) / 2 - 1.5f});
+    object.SetLocalPosition(
+        {float(piece.y) - float(jigsawWidth) / 2 + 0.5f, 0, float(piece.x) + float(jigsawHeight) / 2 - 1.5f});
     object.SetLocalScale({ShapeScale, ShapeScale, ShapeScale});
     if (const QRect cut = CutOf(piece); !cut.isEmpty())
         Renderer::InChildren(object).SetPicture(pic.copy(cut));

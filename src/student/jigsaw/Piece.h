@@ -11,7 +11,10 @@ struct Piece
     static bool Fit(SideType one, SideType other) { return int(one) + int(other) == 3; }
 
     /// The sides' digits, clockwise from the top: "0120". It names the piece's object and its shape.
-    QString ToString() const { return QString("%1%2%3%4").arg(int(top)).arg(int(right)).arg(int(bottom)).arg(int(left)); }
+    QString ToString() const
+    {
+        return QString("%1%2%3%4").arg(int(top)).arg(int(right)).arg(int(bottom)).arg(int(left));
+    }
     QString GetLinks() const
     {
         QString links;

@@ -11,7 +11,8 @@ protected:
     void OpenMenuAs(const Demo::Person& person)
     {
         EnterAs(person);
-        OpenGame(GameType::Plus);
+        OpenGame(GameType::PlusMinus);
+        ASSERT_TRUE(IsShown("KelintaPanel"));
     }
 
     void EnterCardCorner()

@@ -26,7 +26,8 @@ struct Hold
     {
         constexpr float FocalLength = 938;
         QMatrix4x4 card;
-        card.translate(float((middle.x() - 640) / width), float((middle.y() - 360) / width), FocalLength / float(width));
+        card.translate(float((middle.x() - 640) / width), float((middle.y() - 360) / width),
+                       FocalLength / float(width));
         card.rotate(float(-tilt), 1, 0, 0);
         card.rotate(float(swing), 0, 1, 0);
         card.rotate(float(spin), 0, 0, 1);
@@ -100,7 +101,9 @@ TEST_F(Tracking, AFigureStandsOnItsCardHoweverItIsHeld)
         const SceneObject card = Find("TrackedCard");
         for (const QPointF corner : {QPointF(-0.5, -0.33), QPointF(0.5, -0.33), QPointF(0.5, 0.33)}) {
             const QVector3D point = Space::ToWorld(card, {float(corner.x()), float(-corner.y()), 0});
-            EXPECT_LT(QLineF(Camera::Showing(card).WorldToScreenPoint(point).value(), hold.ToFrame().map(corner)).length(), 10);
+            EXPECT_LT(
+                QLineF(Camera::Showing(card).WorldToScreenPoint(point).value(), hold.ToFrame().map(corner)).length(),
+                10);
         }
     }
     Screenshot("figure");

@@ -15,4 +15,6 @@ inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"KitScene", "Component kit", "calendar"},   {"HandsBench", "Hands", "abacus"},
     {"LessonBench", "Lesson authoring", "book"}, {"SetupBench", "WiFi wizard", "wifi"},
     {"PlatformBench", "Platforms", "qr"},
+    {"BankBench", "Bank", "coin"},
+    {"OlderAtm", "Older ATM", "card"},
 };

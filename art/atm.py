@@ -28,7 +28,7 @@ def face():
     eye = tube(arc(0.055, 15, 165), 0.012, INK, 5).at(0.22, 1.82)
     cheek = disc(0.048, PINK).at(0.34, 1.78, 0.003).glow(0.8)
     smile = tube(arc(0.04, 180, 340), 0.008, INK, 5).at(0.04, 1.8)
-    whiskers = [capsule((0.41, 1.8 + rise / 2, 0), (0.51, 1.8 + rise, 0), 0.006, INK, 4) for rise in (-0.045, 0, 0.045)]
+    whiskers = [capsule((0.4, 1.8 + rise / 2, 0), (0.48, 1.8 + rise, 0), 0.006, INK, 4) for rise in (-0.045, 0, 0.045)]
     return group(group(eye, cheek, smile, whiskers).both_sides(), ball(0.024, BERRY, 8).scale(1.3, 0.9, 1).at(0, 1.825)).at(0, 0, FRONT)
 
 
@@ -38,7 +38,7 @@ def cabinet():
     paw = ball(0.13, PAPER, 12).scale(1.2, 0.7, 1.2).at(0.33, 0.08, 0.3)
     tail = tube([(0.5, 0.2, -0.1), (0.68, 0.26, -0.05), (0.74, 0.46, 0), (0.68, 0.64, 0)], 0.05, TEAL, 8)
     return group(prism(rounded_outline(1.16, 1.96, 0.2, 6), 2 * FRONT, mix(TEAL, SKY, 0.15), 0.035).at(0, 0.98),
-                 prism(rounded_outline(1.06, 0.22, 0.1), 0, PAPER).at(0, 1.82, FRONT + 0.001).glow(0.7),
+                 prism(rounded_outline(1.0, 0.2, 0.095), 0, PAPER).at(0, 1.812, FRONT + 0.001).glow(0.7),
                  prism(rounded_outline(0.7, 0.46, 0.2), 0, PAPER).at(0, 0.36, FRONT + 0.002).glow(0.6),
                  coin(0.15).at(0, 0.36, FRONT + 0.02), face(), group(ear, paw).both_sides(), tail)
 
@@ -62,7 +62,7 @@ def key(name, x, y, colour, mark, parent):
 def keys(parent):
     rows = [0.146 - 0.097 * row for row in range(4)]
     places = {digit: (0.155 * ((digit - 1) % 3 - 1), rows[(digit - 1) // 3]) for digit in range(1, 10)} | {0: (0, rows[3])}
-    made = [key(f"Key{digit}", *place, PAPER, text(str(digit), 0.085, INK), parent) for digit, place in places.items()]
+    made = [key(f"Key{digit}", *place, PAPER, text(str(digit), 0.105, INK, weight=0.002), parent) for digit, place in places.items()]
 
     arrow = group(stroke([(0, -0.022), (0, 0.022)]), stroke([(-0.018, 0.004), (0, 0.022), (0.018, 0.004)]))
     sheet = stroke([(-0.018, -0.023), (0.018, -0.023), (0.018, 0.02), (-0.018, 0.02), (-0.018, -0.023)], width=0.0036)

@@ -20,7 +20,7 @@ WorldView {
     Node { id: grandpaPlace; position: "-2.2, 0.025, -0.35" }
     SushiTable { position: "-2.15, 0.025, 0.42" }
     SchoolSignProp { id: sign; position: "3.78, 2.3, -1.9" }
-    Atm { position: "3.65, 0, -1.4" }
+    Atm { position: "3.48, 0, -1.55" }
     ChosenGame { position: "-0.8, 0.28, 0.45"; scale: "0.62, 0.62, 0.62" }
 
     GameShelf {

@@ -14,7 +14,6 @@ inline const std::vector<DeveloperScreen> DeveloperScreens{
     {"WidgetGallery", "Widgets", "star"},        {"SequenceExport", "Example export", "download"},
     {"KitScene", "Component kit", "calendar"},   {"HandsBench", "Hands", "abacus"},
     {"LessonBench", "Lesson authoring", "book"}, {"SetupBench", "WiFi wizard", "wifi"},
-    {"PlatformBench", "Platforms", "qr"},
-    {"BankBench", "Bank", "coin"},
+    {"PlatformBench", "Platforms", "qr"},        {"BankBench", "Bank", "coin"},
     {"OlderAtm", "Older ATM", "card"},
 };

@@ -7,7 +7,11 @@ import Vandelix.Editions
 
 // The first ATM, with a text screen and a PIN.
 Item {
-    User { id: user; name: "Mia"; pinCode: "1234"; balance: 100 }
+    id: bench
+
+    readonly property string pin: "1234"
+
+    User { name: "Mia"; pinCode: bench.pin; balance: 100 }
     ATMController {
         id: atm
 
@@ -71,6 +75,6 @@ Item {
 
         Button { objectName: "Approach"; width: 140; text: "Walk up"; size: 18; onClicked: atm.ShowAtmAnim() }
         Button { objectName: "Leave"; width: 140; text: "Leave"; size: 18; color: Theme.teal; onClicked: atm.Hide() }
-        Label { width: 140; height: 40; text: "PIN " + user.pinCode; size: 18 }
+        Label { width: 140; height: 40; text: "PIN " + bench.pin; size: 18 }
     }
 }

@@ -47,7 +47,8 @@ TEST(BankPrices, AVipPriceIsAboveZeroAndBelowAReadablePrice)
     const auto offer = Record<Product>(R"({"price":"120","vip":100})");
     EXPECT_TRUE(offer.IsVipPrice(false));
     EXPECT_FALSE(offer.IsVipPrice(true));
-    for (const char* product : {R"({"price":"120","vip":120})", R"({"price":"120","vip":0})", R"({"price":"?","vip":1})"})
+    for (const char* product :
+         {R"({"price":"120","vip":120})", R"({"price":"120","vip":0})", R"({"price":"?","vip":1})"})
         EXPECT_FALSE(Record<Product>(product).IsVipPrice(false)) << product;
 }
 
@@ -73,8 +74,9 @@ TEST(BankCart, CountsAndPricesFollowTheEdits)
 TEST(BankShop, SoldOutComesLastAndEqualsKeepTheirOrder)
 {
     std::vector<int> ids;
-    for (const Product& product : Bank::BankShopPage::Ordered(Record<std::vector<Product>>(
-             R"([{"id":1,"amount":0},{"id":2,"promo":2},{"id":3,"promo":2,"amount":1},{"id":4,"promo":1,"amount":1}])")))
+    for (
+        const Product& product : Bank::BankShopPage::Ordered(Record<std::vector<Product>>(
+            R"([{"id":1,"amount":0},{"id":2,"promo":2},{"id":3,"promo":2,"amount":1},{"id":4,"promo":1,"amount":1}])")))
         ids.push_back(product.id);
     EXPECT_THAT(ids, testing::ElementsAre(4, 2, 3, 1));
 }

@@ -7,7 +7,8 @@ namespace {
 constexpr RequestOptions AsPupil{.authHeader = AutorizationHeader::Bearer};
 constexpr RequestOptions AsCustomer{.authHeader = AutorizationHeader::BearerBank};
 constexpr RequestOptions Order{.authHeader = AutorizationHeader::BearerBank, .returnError = true};
-constexpr RequestOptions Payment{.authHeader = AutorizationHeader::BearerBank, .returnError = true, .neverResend = true};
+constexpr RequestOptions Payment{
+    .authHeader = AutorizationHeader::BearerBank, .returnError = true, .neverResend = true};
 
 template <class Response>
 Api::Reply<Json> Wrapping(const Callback<Response>& callback)

@@ -23,7 +23,8 @@ public:
 
     static void GetProducts(const Reply<std::vector<Product>>& callback);
     static void GetCart(const Reply<std::vector<CartProduct>>& callback);
-    static void AddToCart(const Product& product, int quantity, const Callback<ApiResponse<std::vector<Cart>>>& callback);
+    static void AddToCart(const Product& product, int quantity,
+                          const Callback<ApiResponse<std::vector<Cart>>>& callback);
     static void EditCart(int id, int productId, int quantity, const Callback<ArrayResponse<CartEdit>>& callback);
     static void DeleteFromCart(int cartId, const Reply<std::vector<Cart>>& callback);
 

@@ -22,7 +22,8 @@ struct Customer
     bool IsVip() const { return isvip.value_or(false); }
     bool CanPay(double coins) const { return balance && *balance >= coins; }
 
-    JSON_RECORD(Customer, id, course_id, created, role_id, first_name, last_name, phone, email_login, acc, balance, isvip)
+    JSON_RECORD(Customer, id, course_id, created, role_id, first_name, last_name, phone, email_login, acc, balance,
+                isvip)
 };
 
 struct LoginResult
@@ -61,8 +62,8 @@ struct Product
     /// Whether there is a lower price for VIPs and, with `checkCustomer`, the current customer gets it.
     bool IsVipPrice(bool checkCustomer) const;
 
-    JSON_RECORD(Product, id, created, updated, city_id, school_id, teacher, title, detail, img, status, product_id, price,
-                amount, hide, franch_id, promo, vip)
+    JSON_RECORD(Product, id, created, updated, city_id, school_id, teacher, title, detail, img, status, product_id,
+                price, amount, hide, franch_id, promo, vip)
 };
 
 struct Cart

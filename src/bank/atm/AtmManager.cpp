@@ -23,7 +23,8 @@ void AtmManager::ShowAtmAnim()
         panels->GoBankPanel();
     _currentInput = false;
     if (SceneCamera* camera = SceneCamera::Instance)
-        camera->SetSmoothCameraPlace(normalCameraPlace, [] { ui().SetActive(true); }, true);
+        camera->SetSmoothCameraPlace(
+            normalCameraPlace, [] { ui().SetActive(true); }, true);
 }
 
 void AtmManager::Hide()

@@ -46,7 +46,8 @@ void BankUIManager::ShowError(const std::optional<BankApiError>& error)
 void BankUIManager::Confirm(const QString& text, const Action& yes)
 {
     if (Singleton<IPanelSwitcher>::I())
-        UIPrimeController::GoConfirmPanel(yes, [] {}, text);
+        UIPrimeController::GoConfirmPanel(
+            yes, [] {}, text);
     else
         yes();
 }
@@ -91,27 +92,27 @@ void BankUIManager::CustomerUpdate(bool showLoading)
     if (showLoading)
         SetLoader(true);
     BankApi::CheckExistCustomer({this, [this](const std::optional<LoginResult>& result) {
-        SetLoader(false);
-        if (!result || !result->customer)
-            return;
-        ShowCustomer(*result->customer);
-        ShowPage<BankMenuPage>();
-        CartUpdate(true);
-    }});
+                                     SetLoader(false);
+                                     if (!result || !result->customer)
+                                         return;
+                                     ShowCustomer(*result->customer);
+                                     ShowPage<BankMenuPage>();
+                                     CartUpdate(true);
+                                 }});
 }
 
 void BankUIManager::OnLogin()
 {
     SetLoader(true);
     BankApi::Registration({this, [this](const std::optional<LoginResult>& result) {
-        SetLoader(false);
-        if (!result || !result->customer) {
-            ShowMessage("error_request");
-            return;
-        }
-        ShowCustomer(*result->customer);
-        ShowPage<BankMenuPage>();
-    }});
+                               SetLoader(false);
+                               if (!result || !result->customer) {
+                                   ShowMessage("error_request");
+                                   return;
+                               }
+                               ShowCustomer(*result->customer);
+                               ShowPage<BankMenuPage>();
+                           }});
 }
 
 void BankUIManager::ProfileUpdate(bool showLoading)
@@ -120,12 +121,12 @@ void BankUIManager::ProfileUpdate(bool showLoading)
         SetLoader(true);
     _lastProfileUpdate = Time::Real();
     BankApi::GetProfile({this, [this](const std::optional<Customer>& customer) {
-        SetLoader(false);
-        if (!customer)
-            return;
-        BankApi::CurrentCustomer = customer;
-        ShowCustomer(*customer);
-    }});
+                             SetLoader(false);
+                             if (!customer)
+                                 return;
+                             BankApi::CurrentCustomer = customer;
+                             ShowCustomer(*customer);
+                         }});
     CartUpdate(true);
 }
 

@@ -7,7 +7,8 @@ namespace Bank {
 
 std::vector<Product> BankShopPage::Ordered(std::vector<Product> products)
 {
-    std::ranges::stable_sort(products, {}, [](const Product& product) { return std::pair(product.amount == 0, product.promo); });
+    std::ranges::stable_sort(products, {},
+                             [](const Product& product) { return std::pair(product.amount == 0, product.promo); });
     return products;
 }
 

@@ -34,6 +34,7 @@ Item {
     }
 
     ButtonBase {
+        objectName: "Open"
         anchors.fill: parent
         visible: !face.large
         onClicked: product.ShowProduct()

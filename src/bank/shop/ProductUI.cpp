@@ -38,7 +38,8 @@ void ProductUI::SetDetailOf(const ProductUI& view)
 
 void ProductUI::UpdateLang()
 {
-    button->SetText(Session::GetLanguageString(_product && _product->IsOrderable() ? "ToCartText" : "NotAvailableText"));
+    button->SetText(
+        Session::GetLanguageString(_product && _product->IsOrderable() ? "ToCartText" : "NotAvailableText"));
     deleteButton->SetText(Session::GetLanguageString("DeleteAbacusText"));
 }
 

@@ -1,6 +1,5 @@
-#include "app/session/Session.h"
+#include "app/roles/IPanelSwitcher.h"
 #include "bank/api/BankApi.h"
-#include "engine/platform/Platform.h"
 #include "engine/widgets/Theme.h"
 #include "engine/world/Renderer.h"
 #include "tests/journeys/bank/BankVisit.h"

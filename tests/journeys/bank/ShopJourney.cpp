@@ -31,7 +31,7 @@ TEST_F(Shop, AVipBrowsesAndBuysAtTheLowerPrice)
     EXPECT_FALSE(IsShown("Star stickers/VipPrice"));
     Tap("Star stickers/Add");
     Screenshot("shop");
-    Tap("Pocket abacus/Title");
+    Tap("Pocket abacus/Open");
     EXPECT_EQ(Find<Picture>("DetailPage/Picture")->Image().width(), 400);
     Screenshot("detail");
     Tap("DetailPage/Add");
@@ -109,4 +109,24 @@ TEST_F(Shop, ARowNeverShowsAnotherProductsPicture)
     EXPECT_TRUE(Find<Picture>("School backpack/Picture")->Image().isNull());
     EXPECT_TRUE(Find<Picture>("Paper kite/Picture")->Image().isNull());
     EXPECT_EQ(TextOf("Paper kite/Add"), Said("NotAvailableText"));
+}
+
+TEST_F(Shop, PagesFitOtherLanguagesAndScreens)
+{
+    Visit(Demo::Advanced);
+    for (const auto& [language, size] : {std::pair(SystemLanguage::German, QSize(1024, 768)),
+                                         std::pair(SystemLanguage::Ukrainian, QSize(1600, 720))}) {
+        Session::ChangeLanguage(language);
+        Session::InvokeChangeLanguage();
+        Resize(size);
+        Rest();
+        const QString suffix = '-' + QString::number(size.width());
+        EXPECT_TRUE(Shows(Said("BalanceText")));
+        Screenshot("menu" + suffix);
+        for (const QString page : {"Shop", "Transfer"}) {
+            Tap("To" + page);
+            Screenshot(page.toLower() + suffix);
+            Tap("Bank/Back");
+        }
+    }
 }

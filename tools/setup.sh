@@ -15,7 +15,7 @@ BUILD_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    git openssl xvfb xauth python3-aiosmtpd clang-14 clang-format-14 clang-tidy-14 libclang-rt-14-dev
+    git nodejs npm openssl xvfb xauth python3-aiosmtpd clang-14 clang-format-14 clang-tidy-14 libclang-rt-14-dev
 )
 
 step() { printf '\n== %s\n' "$*"; }
@@ -31,6 +31,13 @@ install_packages() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The real socket.io server that the classroom socket is tested against.
+install_socket_io() {
+    [ ! -d tests/node_modules/socket.io ] || return 0
+    step "Installing socket.io"
+    (cd tests && npm install --no-package-lock --ignore-scripts --no-audit --no-fund)
 }
 
 # build PRESET FOLDER [TARGET...]

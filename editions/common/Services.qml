@@ -6,6 +6,7 @@ import Vandelix.Engine
 import Vandelix.Exercises
 import Vandelix.Foundation
 import Vandelix.Setup
+import Vandelix.Teacher
 
 // The managers that every edition has, and that outlive scene loads.
 Item {
@@ -17,6 +18,7 @@ Item {
     AppManager {}
     SocialManager {}
     SetupOpener {}
+    SignInCache {}
     Session { assetLoader: assets }
     AssetLoader {
         id: assets

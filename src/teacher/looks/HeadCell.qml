@@ -1,0 +1,7 @@
+import Vandelix.Engine
+import Vandelix.Teacher
+
+Cell {
+    size: 17
+    color: Theme.inkSoft
+}

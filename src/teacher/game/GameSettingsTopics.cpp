@@ -43,8 +43,11 @@ void GameSettingsPanel::ChangeMode(bool value)
     if (std::exchange(_enhanceMode, value) == value)
         return;
     TopicButtons& left = (value ? _generalTopics : _enhanceTopics).emplace();
-    for (const ThemeButtonGroup* group : _themeButtonsGroups)
-        std::ranges::copy(group->GetSelectedButtons(), std::back_inserter(left));
+    for (const ThemeButtonGroup* group : _themeButtonsGroups) {
+        // A factor that was chosen on the multiplication tab is no topic of these games.
+        if (group->themeType != ThemeType::Mult)
+            std::ranges::copy(group->GetSelectedButtons(), std::back_inserter(left));
+    }
     SetThemes((value ? _enhanceTopics : _generalTopics).value_or(TopicButtons()));
 }
 

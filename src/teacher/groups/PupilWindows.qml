@@ -20,19 +20,17 @@ Item {
     Item {
         anchors.fill: parent
 
-        StudentWind { studName: card.title; group: group.value; teacher: teacher.value; gmail: mail.value; status: standing.value }
+        StudentWind { studName: pupil; group: group.value; teacher: teacher.value; gmail: mail.value; status: standing.value }
         ModalWindow {
-            id: card
-
             objectName: "StudentWind"
-            accent: Theme.teal
-            cardHeight: details.height + 86
+            cardHeight: details.height + 56
 
             Column {
                 id: details
 
                 width: parent.width
 
+                Cell { id: pupil; width: parent.width - 30; height: 60; size: 36; color: Theme.teal }
                 Detail { id: group; key: "TeacherGroup" }
                 Detail { id: teacher; key: "TeacherTeacher" }
                 Detail { id: mail; key: "LoginInputFieldPlaceholderText" }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
 #include "teacher/screens/Window.h"
@@ -12,7 +13,7 @@ class LessonContinueWind : public Window
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Dropdown, dropdownMinutes)
-    SCENE_REF(Label, buttonText)
+    SCENE_REF(Button, buttonText)
     SCENE_REF(Label, timerText)
 
 public:

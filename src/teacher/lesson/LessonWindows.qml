@@ -37,7 +37,7 @@ Item {
     Item {
         anchors.fill: parent
 
-        LessonContinueWind { id: extension; dropdownMinutes: minutes; buttonText: timeUp.yesButton.caption; timerText: seconds }
+        LessonContinueWind { id: extension; dropdownMinutes: minutes; buttonText: timeUp.yesButton; timerText: seconds }
         FormDialog {
             id: timeUp
 

@@ -64,7 +64,8 @@ void PreGamePanel::Close()
 
 void PreGamePanel::OnFrame()
 {
-    startGameBtn->SetInteractable(TestHelper::IsBuildTest() || IsClassReady());
+    SetReady(IsClassReady());
+    startGameBtn->SetInteractable(TestHelper::IsBuildTest() || Ready());
     endLessonButton->SetActive(LessonManager::I()->IsLessonActive(group));
 }
 

@@ -22,6 +22,8 @@ class PreGamePanel : public Panel, public IClassList
     SCENE_REF(Button, startGameBtn)
     SCENE_TEMPLATE(studClassPref)
     SCENE_OBJECT(content)
+    /// Somebody takes part, and each who does is online or has a connected device.
+    VIEW_STATE(bool, ready, Ready, false)
 
 public:
     void Open() override;
@@ -42,6 +44,9 @@ public:
     void BatteryAndWiFiCallback(EKelinta& device, quint8 batteryLevel, qint8 wifiLevel);
     void UpdateOnlineStatus();
     void SetAbacusStatus(const QString& data);
+
+Q_SIGNALS:
+    void viewChanged();
 
 protected:
     void OnCreate() override;

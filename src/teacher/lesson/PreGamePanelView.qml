@@ -40,7 +40,7 @@ Section {
         anchors { right: start.left; bottom: parent.bottom; rightMargin: 20 }
         width: 540
         height: 64
-        visible: !start.enabled
+        visible: !panel.ready
         wrap: true
         key: "TeacherReadyHint"
         horizontalAlignment: Text.AlignRight

@@ -22,11 +22,13 @@ Item {
             objectName: "Profile"
             width: parent ? parent.width : 0
             height: 76
-            icon: "user"
             color: Theme.paperShade
 
             // Declared as the button's own, since what lies inside it belongs to its face.
-            data: UIUser { leanButton: entry; userName: entry.caption }
+            data: UIUser { leanButton: entry; userName: name }
+
+            Icon { x: 22; anchors.verticalCenter: parent.verticalCenter; name: "user"; color: Theme.teal }
+            Cell { id: name; x: 72; width: parent.width - 90; size: 26 }
         }
     }
     Sheet {

@@ -17,7 +17,7 @@ using Standin::Manner;
 namespace {
 
 // The first four get the devices, in this order.
-const QString Mia = "Mia Novak", Anna = "Anna Keller", Liis = "Liis Tamm", Emil = "Emil Berg";
+const QString Anna = "Anna Keller", Emil = "Emil Berg", Liis = "Liis Tamm", Mia = "Mia Novak";
 const QString Sofia = "Sofia Rossi", Jakub = "Jakub Dvořák";
 
 class TeacherLesson : public TeacherJourney
@@ -42,7 +42,7 @@ protected:
     }
 
     static QString RightAnswer() { return QString::number(LessonManager::I()->GetCurrentResult(-1)); }
-    static QStringList Marks(QStringList pupils = {Mia, Anna, Liis, Emil, Sofia, Jakub})
+    static QStringList Marks(QStringList pupils = {Anna, Emil, Liis, Mia, Sofia, Jakub})
     {
         std::ranges::transform(pupils, pupils.begin(), MarkOf);
         return pupils;
@@ -64,7 +64,7 @@ TEST_F(TeacherLesson, DevicesAndPupilsAtHomePlayTogether)
     Run(1);
     School().Classroom().Join(112);
     Run(2);
-    EXPECT_EQ(Cell(RowWith("StudentRow", Anna), "Abacus"), abacuses[1]->Mac());
+    EXPECT_EQ(Cell(RowWith("StudentRow", Emil), "Abacus"), abacuses[1]->Mac());
     EXPECT_EQ(EKelintasDB::GetEkelinta(abacuses[1]->Mac())->user_id, 0);
     Screenshot("class-list");
     Click("StartLesson");
@@ -86,8 +86,8 @@ TEST_F(TeacherLesson, DevicesAndPupilsAtHomePlayTogether)
     ASSERT_TRUE(WaitFor("StatGamePanel"));
     Run(6);
     EXPECT_EQ(Marks(), QStringList({"right", "wrong", "right", "right", "right", "right"}));
-    EXPECT_EQ(ResultOf(Mia, "Answer"), RightAnswer());
-    EXPECT_EQ(ResultOf(Mia, "Speed"), "0.40");
+    EXPECT_EQ(ResultOf(Anna, "Answer"), RightAnswer());
+    EXPECT_EQ(ResultOf(Anna, "Speed"), "0.40");
     EXPECT_EQ(ResultOf(Sofia, "Answer"), RightAnswer());
     EXPECT_EQ(ResultOf(Sofia, "Speed"), "3.00");
     Screenshot("results");
@@ -108,7 +108,7 @@ TEST_F(TeacherLesson, DevicesAndPupilsAtHomePlayTogether)
     ASSERT_TRUE(WaitFor("StatGamePanel"));
     EXPECT_EQ(Marks(), QStringList({"right", "wrong", "right", "right", "right", "wrong"}));
     EXPECT_EQ(ResultOf(Sofia, "Speed"), "5.00");
-    EXPECT_EQ(ResultOf(Mia, "Actions"), "3");
+    EXPECT_EQ(ResultOf(Anna, "Actions"), "3");
 
     LessonManager::I()->AddTimeToLesson(0);
     Run(2);
@@ -122,15 +122,15 @@ TEST_F(TeacherLesson, DevicesAndPupilsAtHomePlayTogether)
     const auto totals = [](const QString& pupil) {
         return ResultOf(pupil, "Answer") + ' ' + ResultOf(pupil, "Mistakes") + ' ' + ResultOf(pupil, "Actions");
     };
-    EXPECT_EQ(totals(Mia), "9 0 9");
+    EXPECT_EQ(totals(Anna), "9 0 9");
     EXPECT_EQ(totals(Sofia), "5 0 6");
     EXPECT_EQ(totals(Jakub), "3 2 6");
-    EXPECT_EQ(MarkOf(Anna), "wrong");
+    EXPECT_EQ(MarkOf(Emil), "wrong");
     Screenshot("lesson-results");
     EXPECT_TRUE(RunUntil([&] { return std::ranges::none_of(abacuses, &Standin::Abacus::IsListening); }));
     Click("ToGroups");
     OpenClassList();
-    EXPECT_EQ(Cell(RowWith("StudentRow", Anna), "Abacus"), "");
+    EXPECT_EQ(Cell(RowWith("StudentRow", Emil), "Abacus"), "");
 }
 
 TEST_F(TeacherLesson, ADeviceAndTheSocketComeBackAfterAGap)
@@ -140,18 +140,18 @@ TEST_F(TeacherLesson, ADeviceAndTheSocketComeBackAfterAGap)
     ASSERT_TRUE(WaitFor("Display"));
     abacuses[1]->DropConnections();
     FinishExample();
-    EXPECT_EQ(Marks({Mia, Liis, Emil, Sofia}), QStringList(4, "right"));
+    EXPECT_EQ(Marks({Anna, Liis, Mia, Sofia}), QStringList(4, "right"));
 
     School().Classroom().Cut();
     Step();
     ASSERT_TRUE(RunUntil([&] { return School().Classroom().IsTeacherConnected() && IsReady(*abacuses[1]); }));
     Run(2);
-    EXPECT_EQ(Marks({Mia, Liis, Emil, Sofia}), QStringList(4, "right"));
+    EXPECT_EQ(Marks({Anna, Liis, Mia, Sofia}), QStringList(4, "right"));
 
     Click("NextExample");
     StartExample("Dad", {});
     FinishExample();
-    EXPECT_EQ(Marks({Mia, Anna, Liis, Emil, Sofia}), QStringList(5, "right"));
+    EXPECT_EQ(Marks({Anna, Emil, Liis, Mia, Sofia}), QStringList(5, "right"));
 }
 
 TEST_F(TeacherLesson, BeadsMovedDuringAMentalExampleCountAsWrong)
@@ -170,7 +170,7 @@ TEST_F(TeacherLesson, BeadsMovedDuringAMentalExampleCountAsWrong)
     abacuses[2]->SetBeads(answer + 1);
     Run(2);
     FinishExample();
-    EXPECT_EQ(Marks({Mia, Anna, Liis}), QStringList({"right", "wrong", "wrong"}));
+    EXPECT_EQ(Marks({Anna, Emil, Liis}), QStringList({"right", "wrong", "wrong"}));
 }
 
 TEST_F(TeacherLesson, AnExampleStopsWithCancelAndWithTheLesson)
@@ -224,12 +224,13 @@ TEST_F(TeacherLesson, AChosenDeviceIsSavedAndAnotherLessonNeedsConsent)
     AddClassDevices(2);
     OpenClassList();
     Click(RowWith("StudentRow", Mia).Find("Present"));
-    EXPECT_FALSE(Find<Button>("StartLesson")->IsInteractable());
+    EXPECT_TRUE(IsShown("TeacherReadyHint"));
     Click(RowWith("StudentRow", Mia).Find("ChooseAbacus"));
     Pick("Devices", abacuses[1]->Mac());
     Screenshot("choose-abacus");
     Click("SetAbacusToStudWind/Yes");
     EXPECT_EQ(EKelintasDB::GetEkelinta(abacuses[1]->Mac())->user_id, Demo::Beginner.id);
+    EXPECT_FALSE(IsShown("TeacherReadyHint"));
     Click("StartLesson");
 
     Click("ToMenu");

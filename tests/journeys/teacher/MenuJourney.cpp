@@ -1,6 +1,7 @@
 #include "app/session/Session.h"
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
+#include "engine/core/Time.h"
 #include "engine/widgets/Toggle.h"
 #include "foundation/store/QuorApp.h"
 #include "net/api/AuthApi.h"

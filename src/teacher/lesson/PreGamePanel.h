@@ -22,7 +22,7 @@ class PreGamePanel : public Panel, public IClassList
     SCENE_REF(Button, startGameBtn)
     SCENE_TEMPLATE(studClassPref)
     SCENE_OBJECT(content)
-    /// Somebody takes part, and each who does is online or has a connected device.
+    /// Somebody takes part, and everybody who does is online or has a connected device.
     VIEW_STATE(bool, ready, Ready, false)
 
 public:

@@ -173,6 +173,29 @@ TEST_F(TeacherMenu, ManagesTheClassDevices)
     EXPECT_FALSE(IsShown("DeleteSelected"));
 }
 
+TEST_F(TeacherMenu, TheWizardAddsADeviceInsideThePanel)
+{
+    EnterAsTeacher();
+    Standin::Abacus& abacus = AddAbacus();
+    Click("AbacusTab");
+    Click("AddAbacus");
+    ASSERT_TRUE(WaitFor("AbacusPanel/StartPage"));
+    Screenshot("wizard");
+    Click("GroupsTab");
+    Click("AbacusTab");
+    EXPECT_FALSE(IsShown("SetupWizard"));
+
+    Click("AddAbacus");
+    Click("StartPage/Green");
+    ASSERT_TRUE(WaitForText("Found: 1"));
+    Click("SetupLoading/Stop");
+    Click("TakeAll");
+    ASSERT_TRUE(RunUntil([] { return !IsShown("SetupWizard") || IsShown("ReportPage"); }, 60));
+    if (IsShown("SetupWizard"))
+        Click("SetupWizard/Close");
+    EXPECT_TRUE(RowWith("AbacusRow", abacus.Mac()));
+}
+
 TEST_F(TeacherMenu, RemembersTheAccountForAWeekUnlessTheClockGoesBack)
 {
     using algport1::IndexEx;

@@ -15,6 +15,12 @@ constexpr quint8 OldFirmwareMinor = 100;
 constexpr quint8 Hardware = 2;
 constexpr qint8 SignalStrength = -52;
 
+/// The device reports its charge from 1 to 7.
+int BatteryLevel(int percent)
+{
+    return 1 + percent * 6 / 100;
+}
+
 } // namespace
 
 void Abacus::SendStatus()
@@ -70,7 +76,7 @@ QByteArray Abacus::StatePayload() const
     Writer payload;
     payload.Put(Protocol).Put(Firmware).Put(Has(AbacusFault::OldFirmware) ? OldFirmwareMinor : FirmwareMinor);
     payload.Put(Hardware).Put(0, 4).Put(0, 1); // the image's checksum, the boot type
-    payload.Put(SignalStrength).Put(_battery, 1).Put(!_isInSetup).Put(0, 1);
+    payload.Put(SignalStrength).Put(BatteryLevel(_battery), 1).Put(!_isInSetup).Put(0, 1);
     payload.PutBlock(QByteArray::fromHex(_mac.toLatin1()), 8).Put(0, 1).Put(0xFFFFFF, 3); // all six rods work
     return payload.Bytes();
 }
@@ -80,7 +86,7 @@ QByteArray Abacus::StatusPayload() const
     const int timeServerPing = 0;
     Writer payload;
     payload.Put(Flags()).PutHighFirst(ToBcd(_beads), 3).PutHighFirst(timeServerPing, 2);
-    return payload.Put(SignalStrength).Put(_battery, 1).Bytes();
+    return payload.Put(SignalStrength).Put(BatteryLevel(_battery), 1).Bytes();
 }
 
 QByteArray Abacus::NetworkNamePayload() const

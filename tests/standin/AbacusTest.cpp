@@ -90,9 +90,9 @@ TEST(AbacusWire, ChecksumIsXmodem)
 TEST_F(SimulatedAbacus, GreetsAndServesOneMasterAtATime)
 {
     EXPECT_THAT(peer.Take(),
-                ElementsAre("88 00 03 03 72 02 00 00 00 00 00 cc 57 01 00 3c 61 05 11 22 33 00 00 00 ff ff ff"));
+                ElementsAre("88 00 03 03 72 02 00 00 00 00 00 cc 06 01 00 3c 61 05 11 22 33 00 00 00 ff ff ff"));
     abacus.SetBeads(12345);
-    EXPECT_THAT(peer.Say(AssignFrame), ElementsAre("d8 02 00 44 33 22 11 01", "d8 10 00 01 23 45 00 00 cc 57"));
+    EXPECT_THAT(peer.Say(AssignFrame), ElementsAre("d8 02 00 44 33 22 11 01", "d8 10 00 01 23 45 00 00 cc 06"));
     EXPECT_THAT(peer.Say("1180 0000010000000000"), ElementsAre(StartsWith("d4 10")));
 
     Peer probe(OwnAddress(1));
@@ -109,24 +109,24 @@ TEST_F(SimulatedAbacus, PlaysAStepGame)
     Assign();
     abacus.pupil.script = {Manner::Right, Manner::Wrong};
     const QByteArray first = "8780 00 00 aabbccdd 25000000 0a00";
-    const std::string announced = "d4 88 06 00 00 00 00 00 cc 57 aa bb cc dd 00 00 68 10 01 00 00 00 00 00";
+    const std::string announced = "d4 88 06 00 00 00 00 00 cc 06 aa bb cc dd 00 00 68 10 01 00 00 00 00 00";
     EXPECT_THAT(peer.Say(first), ElementsAre(announced));
     EXPECT_THAT(peer.Say(first), IsEmpty());
     EXPECT_THAT(After(100ms), ElementsAre(announced));
 
-    EXPECT_THAT(After(4500ms), ElementsAre(StartsWith("d4 88 07 00 00 00 00 00 cc 57 aa bb cc dd 00 01"),
-                                           StartsWith("d4 88 07 00 00 25 00 00 cc 57 aa bb cc dd 00 03 f8 11 01")));
+    EXPECT_THAT(After(4500ms), ElementsAre(StartsWith("d4 88 07 00 00 00 00 00 cc 06 aa bb cc dd 00 01"),
+                                           StartsWith("d4 88 07 00 00 25 00 00 cc 06 aa bb cc dd 00 03 f8 11 01")));
 
     peer.Say("8780 01 00 aabbccdd 30000000 0a00");
-    EXPECT_THAT(After(1s), ElementsAre(StartsWith("d4 88 07 00 00 31 00 00 cc 57 aa bb cc dd 01 01")));
+    EXPECT_THAT(After(1s), ElementsAre(StartsWith("d4 88 07 00 00 31 00 00 cc 06 aa bb cc dd 01 01")));
     abacus.PressButton();
     EXPECT_THAT(peer.Say("8780 c7 01 aabbccdd 30000000 0a00"),
-                ElementsAre(StartsWith("d4 88 07 00 00 31 00 00 cc 57 aa bb cc dd 01 21"),
-                            StartsWith("d4 88 07 00 00 31 00 00 cc 57 aa bb cc dd c7 22")));
+                ElementsAre(StartsWith("d4 88 07 00 00 31 00 00 cc 06 aa bb cc dd 01 21"),
+                            StartsWith("d4 88 07 00 00 31 00 00 cc 06 aa bb cc dd c7 22")));
     EXPECT_EQ(abacus.Hint(), 30);
 
     peer.Say("8780 00 c8 00000000 00000000 0a00");
-    EXPECT_THAT(After(100ms), ElementsAre(StartsWith("d4 88 07 00 00 31 00 00 cc 57 aa bb cc dd c7 33")));
+    EXPECT_THAT(After(100ms), ElementsAre(StartsWith("d4 88 07 00 00 31 00 00 cc 06 aa bb cc dd c7 33")));
     EXPECT_THAT(peer.Say("8780 00 c8 aabbccdd 00000000 0a00"), ElementsAre(StartsWith("d4 88 08")));
     EXPECT_THAT(After(1s), ElementsAre(StartsWith("d4 10 00 00 00 31"), StartsWith("d4 10 00 00 00 00")));
 }

@@ -59,8 +59,8 @@ TEST(Merge, AddsUpADevicesExamples)
 TEST(Merge, KeepsPupilsApartInTheOrderOfTheirFirstReport)
 {
     const StudentPtr pupil = Pupil(5), guest = Pupil(5, true);
-    const StatList merged =
-        GroupLesson::MergeStats(StatList{Stat(guest), Stat(pupil), Answer(pupil, true, 1000), Answer(pupil, false, 3000)});
+    const StatList merged = GroupLesson::MergeStats(
+        StatList{Stat(guest), Stat(pupil), Answer(pupil, true, 1000), Answer(pupil, false, 3000)});
     ASSERT_EQ(merged.size(), 2U);
     EXPECT_EQ(std::pair(merged[0].UserId(), merged[0].type), std::pair(-5, StatType::None));
     const ResultEvent& answers = *merged[1].resultEvent;

@@ -14,8 +14,10 @@ void UIAbacus::OnCreate()
         window->UpdateView(GetMac(), code->Text());
         window->leanWind->Open();
     });
-    testSensors->onClick.Subscribe(this, [this] { QuorUIManager::I()->OpenWindow<TestSensorsWind>(true)->Init(*this); });
-    resetAbacus->onClick.Subscribe(this, [this] { QuorUIManager::I()->OpenWindow<ResetAbacusWind>(true)->Init(*this); });
+    testSensors->onClick.Subscribe(this,
+                                   [this] { QuorUIManager::I()->OpenWindow<TestSensorsWind>(true)->Init(*this); });
+    resetAbacus->onClick.Subscribe(this,
+                                   [this] { QuorUIManager::I()->OpenWindow<ResetAbacusWind>(true)->Init(*this); });
     SetActiveBatteryAndWiFI(false);
 }
 

@@ -45,14 +45,10 @@ QStringList SpeedOptions(bool isMultiplication)
 std::optional<GameType> OldGameType(GameType type)
 {
     switch (type) {
-    case GameType::Dad:
-        return GameType::PlusMinus;
-    case GameType::Flash:
-        return GameType::Plus;
-    case GameType::FlashMinus:
-        return GameType::Minus;
-    default:
-        return std::nullopt;
+    case GameType::Dad: return GameType::PlusMinus;
+    case GameType::Flash: return GameType::Plus;
+    case GameType::FlashMinus: return GameType::Minus;
+    default: return std::nullopt;
     }
 }
 
@@ -188,9 +184,10 @@ void GameSettingsPanel::InitTask(const std::optional<SequenceResponse>& reply,
         return;
     }
     const auto milliseconds = [](float seconds) { return Numbers::Round(seconds * 1000); };
-    const TaskGame task = EKInput::CreateTask(
-        currentGameType, StartDelay, milliseconds(SelectedSpeed()), milliseconds(SelectedHint()), inStringToggle->IsOn(),
-        !multSequence && abacusDropdown->Value() == InMind, reply ? reply->sequence : QStringList(), multSequence);
+    const TaskGame task =
+        EKInput::CreateTask(currentGameType, StartDelay, milliseconds(SelectedSpeed()), milliseconds(SelectedHint()),
+                            inStringToggle->IsOn(), !multSequence && abacusDropdown->Value() == InMind,
+                            reply ? reply->sequence : QStringList(), multSequence);
 
     Api::GenSeqCustomCmdMult command;
     if (!reply) {

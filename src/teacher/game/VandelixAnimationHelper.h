@@ -4,8 +4,8 @@
 #include "engine/core/Singleton.h"
 #include "exercises/board/BoardController.h"
 
-/// The grandpa's room as the class sees it during an example: the numbers on his board, and his reaction to each answer.
-/// The Node that carries this component gets the room.
+/// The grandpa's room as the class sees it during an example: the numbers on his board, and his reaction to each
+/// answer. The Node that carries this component gets the room.
 class VandelixAnimationHelper : public Component, public Singleton<VandelixAnimationHelper>
 {
     Q_OBJECT

@@ -81,8 +81,9 @@ void PreGamePanel::OnStartButton()
 {
     const LessonManager& lessons = *LessonManager::I();
     if (lessons.IsActive() && !lessons.IsLessonActive(group)) {
-        UIConfirmPanel::Ask({this, &PreGamePanel::StartLesson}, [] {}, Lang::Text("EndOthersLessonConfirm"),
-                            Lang::Text("YesButtonText"));
+        UIConfirmPanel::Ask(
+            {this, &PreGamePanel::StartLesson}, [] {}, Lang::Text("EndOthersLessonConfirm"),
+            Lang::Text("YesButtonText"));
     } else {
         StartLesson();
     }

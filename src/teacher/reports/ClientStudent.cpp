@@ -9,7 +9,7 @@
 
 void ClientStudent::OnCreate()
 {
-    connectBtn->onClick.Subscribe(this, [] { DebugEx::LogError("TODO"); });
+    connectBtn->onClick.Subscribe(this, [] { DebugEx::LogError("A pupil cannot connect from here"); });
     if (const Session* session = Session::I()) {
         idInpF->SetText(QString::number(session->CurrentUserId));
         groupInpF->SetText(QString::number(session->CourseId));

@@ -110,15 +110,9 @@ void StatGamePanel::Show(const Stat& merged, bool endsLesson)
 {
     UIStatPref& row = RowFor(merged);
     switch (merged.type) {
-    case StatType::Online:
-        row.SetOnlineValues(merged, endsLesson);
-        break;
-    case StatType::EKelinta:
-        row.SetEkelintaValues(merged, endsLesson);
-        break;
-    case StatType::None:
-        row.SetValues(merged);
-        break;
+    case StatType::Online: row.SetOnlineValues(merged, endsLesson); break;
+    case StatType::EKelinta: row.SetEkelintaValues(merged, endsLesson); break;
+    case StatType::None: row.SetValues(merged); break;
     }
 }
 

@@ -7,14 +7,10 @@ namespace Api {
 int SeqCmdBase::GetGameInt(GameType gameType)
 {
     switch (gameType) {
-    case GameType::Flash:
-        return 1;
-    case GameType::FlashMinus:
-        return 2;
-    case GameType::Mult:
-        return 3;
-    default:
-        return 0;
+    case GameType::Flash: return 1;
+    case GameType::FlashMinus: return 2;
+    case GameType::Mult: return 3;
+    default: return 0;
     }
 }
 

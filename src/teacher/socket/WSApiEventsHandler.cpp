@@ -88,8 +88,7 @@ bool WSApiEventsHandler::Handle(const WsApiBase& event)
             QuorApp::ConnectStudents(lesson.users);
             std::ranges::for_each(lesson.users, Announce);
         });
-    default:
-        return true;
+    default: return true;
     }
 }
 

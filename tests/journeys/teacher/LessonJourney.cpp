@@ -57,7 +57,6 @@ TEST_F(TeacherLesson, DevicesAndPupilsAtHomePlayTogether)
     EnterAsTeacher();
     AddClassDevices(4);
     abacuses[1]->pupil.manner = Manner::Wrong;
-    Pick("GroupRow/Minutes", "20");
     OpenClassList();
     SeatClass();
     School().Classroom().Leave(112);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Pictures.h"
 
@@ -55,6 +56,8 @@ void UnloadAll()
     if (!state.activeName.isEmpty())
         names.append(state.activeName);
     Stage::Get().Clear(false);
+    Scenes::Qml().collectGarbage();
+    Heap::Trim();
     for (const QString& name : names)
         Scenes::OnUnloaded().Raise(name);
 }

@@ -23,3 +23,6 @@ vandelix_install(vandelix-ar "VandelixAR")
 vandelix_install(vandelix "Vandelix")
 vandelix_install(vandelix-school "Vandelix School")
 vandelix_install(quillon "Quillon")
+
+# The AR edition loads this when its camera is first switched on.
+install(TARGETS vandelix_tracker LIBRARY DESTINATION lib/vandelix)

@@ -15,7 +15,7 @@ BUILD_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    git nodejs npm openssl xvfb xauth python3-aiosmtpd clang-14 clang-format-14 clang-tidy-14 libclang-rt-14-dev
+    git openssl xvfb xauth python3-aiosmtpd clang-14 clang-format-14 clang-tidy-14 libclang-rt-14-dev
 )
 
 step() { printf '\n== %s\n' "$*"; }
@@ -36,6 +36,8 @@ install_packages() {
 # The real socket.io server that the classroom socket is tested against.
 install_socket_io() {
     [ ! -d tests/node_modules/socket.io ] || return 0
+    # A Node.js from elsewhere brings its own npm, and conflicts with Debian's.
+    command -v npm >/dev/null || install_packages nodejs npm
     step "Installing socket.io"
     (cd tests && npm install --no-package-lock --ignore-scripts --no-audit --no-fund)
 }

@@ -84,19 +84,20 @@ int GameSettingsPanel::GetTopicId() const
 
 std::vector<int> GameSettingsPanel::GetTopicIds() const
 {
+    const bool isFlash = currentGameType == GameType::Flash || currentGameType == GameType::FlashMinus;
+    const int offset = isFlash ? FirstFlashTopic : 0;
     std::vector<int> ids;
     if (_enhanceTopics) {
         if (_enhanceMode && (!_generalTopics || _generalTopics->empty()))
             return {};
         for (const TopicButton* button : *_enhanceTopics)
-            AddOnce(ids, button->topic_id);
-        AddOnce(ids, _enhanceMode ? _generalTopics->back()->topic_id : GetTopicId());
+            AddOnce(ids, button->topic_id - offset);
+        AddOnce(ids, _enhanceMode ? _generalTopics->back()->topic_id - offset : GetTopicId());
         return ids;
     }
-    const bool isFlash = currentGameType == GameType::Flash || currentGameType == GameType::FlashMinus;
     for (const ThemeButtonGroup* group : ShownGroups()) {
         for (const TopicButton* button : group->GetSelectedButtons())
-            AddOnce(ids, button->topic_id - (isFlash ? FirstFlashTopic : 0));
+            AddOnce(ids, button->topic_id - offset);
     }
     return ids;
 }

@@ -1,6 +1,7 @@
 #include "teacher/menu/SettingsWind.h"
 
 #include "app/session/Session.h"
+#include "teacher/menu/MenuPage.h"
 #include "teacher/screens/QuorUIManager.h"
 
 namespace Quillon {
@@ -23,8 +24,11 @@ void SettingsWind::Close()
 void SettingsWind::OnFrame()
 {
     // Either half can go by itself: the settings at a press beside them, the control with all the other windows.
-    if (IsShowing() != uIPublicPanel->settingsPanel.IsActive())
-        Close();
+    if (IsShowing() == uIPublicPanel->settingsPanel.IsActive())
+        return;
+    if (!IsShowing() && QuorUIManager::I()->GetPage<MenuPage>()->IsActive())
+        QuorUIManager::I()->SetActiveLastPanelAndToggle();
+    Close();
 }
 
 } // namespace Quillon

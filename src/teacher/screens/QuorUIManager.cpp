@@ -8,6 +8,7 @@
 #include "teacher/devices/AbacusPanel.h"
 #include "teacher/groups/GroupsPanel.h"
 #include "teacher/groups/UIGroup.h"
+#include "teacher/lesson/LessonContinueWind.h"
 #include "teacher/lesson/LessonManager.h"
 #include "teacher/menu/MenuPage.h"
 #include "teacher/menu/SettingsWind.h"
@@ -206,6 +207,7 @@ void QuorUIManager::Logout()
     UtilsApi::wsApi().ForceCloseAsync();
     LessonManager::I()->EndLesson(true);
     GetPanel<GroupsPanel>()->Clear();
+    GetWindow<LessonContinueWind>()->Close(); // Merely hidden, it would go on counting down.
     CloseAllWindows();
     OpenPage<AuthPage>(true);
     TryHideWifiSetup();

@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 /// Records how a request was answered.
 template <class T>
@@ -71,6 +72,10 @@ protected:
 private:
     void Drain()
     {
+        // Qt closes a request that timed out on another thread; until then the school counts it in place of its retry.
+        if (school.HeldRequests() > 0)
+            QThread::msleep(15);
+
         constexpr int QuietRounds = 4;
         const QDeadlineTimer hung(std::chrono::minutes(1));
         for (int quiet = 0; quiet < QuietRounds;) {

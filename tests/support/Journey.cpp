@@ -116,6 +116,9 @@ void Journey::WaitForReplies()
     const auto isAwaiting = [this] {
         return PendingWork::Count() > (_school ? _school->HeldRequests() : 0) + heldElsewhere();
     };
+    // Qt closes a request that timed out on another thread; until then the school counts it in place of its retry.
+    if (_school && _school->HeldRequests() > 0)
+        QThread::msleep(5);
     Settle();
     for (const QDeadlineTimer deadline(30s); isAwaiting() && !_stalled; Settle()) {
         _stalled = deadline.hasExpired();

@@ -33,7 +33,7 @@ TEST_F(FlashPlay, AGuestPlaysFromLaunchToARightAnswer)
     EXPECT_NEAR(numbers[3].time - numbers[1].time, 1, Frame);
 
     for (const char* key : {"Key0", "Key3", "Key7", "Backspace"})
-        Click(key);
+        Click(QString("Numpad/") + key);
     EXPECT_EQ(TextOf("AnswerBoard/Answer"), "3");
     Answer(60);
     EXPECT_EQ(Board(), "360");

@@ -39,8 +39,8 @@ TEST_P(GameScreens, FitTheWindowAndTheLanguage)
     ASSERT_TRUE(WaitForText("+357"));
     Shoot("number");
     ASSERT_TRUE(WaitFor("Numpad"));
-    Click("Key3");
-    Click("Key3");
+    Click("Numpad/Key3");
+    Click("Numpad/Key3");
     Shoot("answer");
     Answer(3);
     Run(0.8);

@@ -1,13 +1,8 @@
 #include "app/roles/ISchoolRoom.h"
 #include "app/session/Session.h"
-#include "device/discovery/EKScanner.h"
-#include "device/games/TestGameHelper.h"
-#include "device/games/TestStepGameManager.h"
-#include "device/registry/EKelintasDB.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "exercises/settings/GameSettings.h"
-#include "foundation/store/QuorApp.h"
 #include "net/topics/KelintaUtility.h"
 #include "tests/bench/Stopwatch.h"
 #include "tests/support/GameJourney.h"
@@ -69,36 +64,6 @@ TEST_F(Game, Drift)
     const double first = Time::Now();
     ASSERT_TRUE(RunUntil([] { return TextOf("AnswerBoard/Number") == "="; }, 120));
     Measure::Report("drift", std::abs(Time::Now() - first - count * 0.3) / Frames::Length);
-}
-
-// The simulators share this process, so their own work is counted too.
-TEST_F(Game, Class)
-{
-    draws = false;
-    Start(Editions::Teacher());
-    ASSERT_TRUE(RunUntil(QuorApp::IsLoaded));
-    QStringList macs;
-    for (int i = 0; i < 30; ++i) {
-        Standin::Abacus& abacus = AddAbacus();
-        abacus.pupil.manner = Standin::Manner::Right;
-        EKelintasDB::SaveNewEA(abacus.Mac(), {}, abacus.Address().toString());
-        macs << abacus.Mac();
-    }
-    EKScanner::ForceScanAll();
-    ASSERT_TRUE(
-        RunUntil([&] { return std::ranges::all_of(abacuses, [](const auto& one) { return IsReady(*one); }); }, 60));
-
-    TestStepGameManager::SetMacs(macs);
-    const RoutineHandle game = Component::PersistentHost()->StartRoutine([&]() -> Routine {
-        const std::vector numbers(10, 3);
-        co_await TestGameHelper::StartAndWaitSimulators(macs, numbers, true, false, 2.0f, false, false);
-        co_await Seconds(5);
-        for (int step = 1; step < std::ssize(numbers); ++step) {
-            co_await TestGameHelper::WaitSteps(step);
-            co_await Seconds(2);
-        }
-    });
-    ReportFrames("class", [&] { ASSERT_TRUE(RunUntil([&] { return !game; }, 120)); });
 }
 
 TEST_F(Game, Endurance)

@@ -9,11 +9,13 @@ from collections import defaultdict
 
 BIN = sys.argv[1]
 samples = defaultdict(list)
+# Each test runs on a fresh profile; Mesa's compiled shaders are kept in one place for both programs, as a user's would be.
+SHADERS = os.path.join(BIN, "..", "shader-cache")
 
 
 def measure(program, *arguments, times=1):
     for _ in range(times):
-        environment = dict(os.environ, BENCH_LAUNCHED=repr(time.time()))
+        environment = dict(os.environ, MESA_SHADER_CACHE_DIR=SHADERS, BENCH_LAUNCHED=repr(time.time()))
         run = subprocess.run([os.path.join(BIN, program), *arguments], env=environment, capture_output=True, text=True)
         if run.returncode:
             sys.exit(run.stdout + run.stderr)

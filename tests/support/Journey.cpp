@@ -10,11 +10,11 @@
 #include "tests/support/Frames.h"
 #include "tests/support/Sandbox.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QThread>
-#include <QtGui/qtestsupport_gui.h>
 
 namespace {
 
@@ -64,7 +64,11 @@ void Journey::Start(const Edition& edition, QSize windowSize)
 
     _application = std::make_unique<Application>(edition, windowSize);
     Window().requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(), 30'000));
+    // QTest's own wait sleeps ten milliseconds between looks, which a launch would count several times.
+    for (const QDeadlineTimer deadline(30s); !Window().isActive(); QThread::usleep(200)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "The window never became active";
+        QCoreApplication::processEvents();
+    }
     Step();
 }
 

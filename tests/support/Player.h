@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QStringList>
 

@@ -16,6 +16,7 @@
 #include "foundation/store/QuorApp.h"
 #include "foundation/text/StringEx.h"
 #include "net/saves/SaveManager.h"
+#include "net/web/Tls.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void Session::OnCreate()
 {
     Input::SetMultiTouch(false);
     LogHelper::Init();
+    Tls::Prepare();
 }
 
 void Session::OnStart()

@@ -5,9 +5,30 @@
 
 #include <QFile>
 
+#include <future>
+
+namespace {
+
+using Authorities = QList<QSslCertificate>;
+
+/// Reading them takes a fifth of a second, so it is done once, and where it can, beside the start of the interface.
+std::shared_future<Authorities>& SystemAuthorities()
+{
+    static std::shared_future<Authorities> authorities;
+    return authorities;
+}
+
+} // namespace
+
+void Tls::Prepare()
+{
+    if (!SystemAuthorities().valid() && !Settings::Get().trustedCertificate.isEmpty())
+        SystemAuthorities() = std::async(std::launch::async, &QSslConfiguration::systemCaCertificates).share();
+}
+
 QSslConfiguration Tls::Configuration()
 {
-    // Loading the authorities is slow, so the result is kept for as long as the setting stays.
+    // The result is kept for as long as the setting stays.
     static std::optional<std::pair<QString, QSslConfiguration>> kept;
     const QString path = Settings::Get().trustedCertificate;
     if (kept && kept->first == path)
@@ -16,12 +37,12 @@ QSslConfiguration Tls::Configuration()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     if (!path.isEmpty()) {
         QFile file(path);
-        const auto extra =
-            file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : QList<QSslCertificate>();
+        const auto extra = file.open(QIODevice::ReadOnly) ? QSslCertificate::fromDevice(&file) : Authorities();
         if (extra.isEmpty())
             DebugEx::LogError("There is no certificate in " + path);
         // Naming any authority stops Qt from looking up the system's on demand.
-        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+        Prepare();
+        configuration.setCaCertificates(SystemAuthorities().get() + extra);
     }
     kept.emplace(path, configuration);
     return configuration;

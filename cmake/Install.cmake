@@ -15,7 +15,8 @@ Icon=@program@
 Categories=Education;Math;
 ]] @ONLY)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${program}.desktop DESTINATION share/applications)
-    install(FILES ${PROJECT_SOURCE_DIR}/content/pictures/app-icon.svg
+    string(REPLACE " " "" icon ${name})
+    install(FILES ${PROJECT_SOURCE_DIR}/content/pictures/app/${icon}.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${program}.svg)
 endfunction()
 

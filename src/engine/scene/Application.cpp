@@ -57,7 +57,8 @@ Application::Application(const Edition& edition, QSize windowSize) : _window(std
     quitting = false;
 
     _window->setTitle(edition.productName);
-    _window->setIcon(QIcon(Platform::ContentPath("pictures/app-icon.svg")));
+    // Each edition has an icon of its own, named after it.
+    _window->setIcon(QIcon(Platform::ContentPath("pictures/app/" + QString(edition.productName).remove(' ') + ".svg")));
     _window->setColor(QColor(0xFFF6E5));
     _window->setMinimumSize(SmallestWindow);
     _window->resize(windowSize);

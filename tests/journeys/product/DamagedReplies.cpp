@@ -9,6 +9,7 @@
 #include "net/api/HomeworkApi.h"
 #include "net/api/OlympiadApi.h"
 #include "net/api/UserApi.h"
+#include "net/events/ClassroomEvents.h"
 #include "net/events/ServerCommand.h"
 #include "net/socket/OneShot.h"
 #include "tests/net/NetworkTest.h"
@@ -83,6 +84,14 @@ void PrintTo(const Kind& kind, std::ostream* out)
 Homework AHomework()
 {
     return Json{{"id", 5}, {"game_type", "Dad"}, {"game_topic", "S5"}, {"width", 2}}.get<Homework>();
+}
+
+/// Reads the data of a classroom event as the teacher's edition does.
+template <class T>
+void ReadClassroomEvent(const char* name, const QString& data, Outcome& outcome)
+{
+    const auto event = WsApiBase::Parse(QString("42[\"%1\",%2]").arg(name, data));
+    outcome.Take<T>()(event ? event->Get<T>() : std::nullopt);
 }
 
 /// Asks the old server as the session does: the text, trimmed, read as a record.
@@ -166,6 +175,11 @@ const Kind Kinds[] = {
      [](Outcome& o, auto) { BankApi::TransferToCard(5, "4000", "gift", o.TakeResponse<ApiResponse<int>>()); }},
     {"BankConfirm", "cart/confirm", R"([{"cart_pay":{"id":3}}])",
      [](Outcome& o, auto) { BankApi::ConfirmCart({}, o.TakeResponse<ArrayResponse<BankApi::CartPay>>()); }},
+    {"ClassroomResult", nullptr, R"({"response":"12","token":17,"result":{"sequence":["+5","-3"],"speed":1.5,
+        "game":1,"hashSequence":"a1"}})",
+     [](Outcome& o, const QString& body) { ReadClassroomEvent<ResultEvent>("result", body, o); }},
+    {"ClassroomLesson", nullptr, R"({"users":[17,18],"group_info":{"lesson_id":"4","type":"flash"}})",
+     [](Outcome& o, const QString& body) { ReadClassroomEvent<InfoLessonEvent>("info_lesson", body, o); }},
     {"DeviceLookup", nullptr, R"({"mac":"AA:BB","lIP":"10.1.1.7","lGw":"10.1.1.1","last_seen":1700000000,
         "battery_level":5})",
      [](Outcome& o, const QString& body) { OneShot::ProcessWsResponse<ServerStatusCommand>(body, o.Take<ServerStatusCommand>()); }},

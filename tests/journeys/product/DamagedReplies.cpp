@@ -24,10 +24,7 @@ struct Outcome
     template <class T>
     static Json Show(const T& value)
     {
-        if constexpr (requires { Json(value); })
-            return Json(value);
-        else
-            return "a value";
+        return Json(value);
     }
 
     /// For callers that are given a record or nothing.

@@ -17,6 +17,10 @@ endif()
 if(VANDELIX_SANITIZE)
     add_compile_options(-fsanitize=${VANDELIX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VANDELIX_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VANDELIX_SANITIZE MATCHES "undefined")
+        # clang 14 cannot emit the function check's prologue for coroutines that coverage instruments.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

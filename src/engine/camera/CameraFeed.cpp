@@ -13,7 +13,8 @@ namespace {
 QList<QCameraDevice> Cameras()
 {
     QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    std::ranges::stable_partition(cameras, [](const auto& one) { return one.position() == QCameraDevice::BackFace; });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](const auto& one) { return one.position() == QCameraDevice::BackFace; });
     return cameras;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/world/Camera.h"
 
 #include <QStringList>
+#include <QVariant>
 
 namespace TransformEx {
 

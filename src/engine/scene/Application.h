@@ -4,6 +4,7 @@
 #include "engine/platform/Edition.h"
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QTimer>
 
 #include <memory>

@@ -3,6 +3,8 @@
 #include "engine/platform/Edition.h"
 #include "net/rest/ApiHelper.h"
 
+#include <QCoreApplication>
+
 namespace Api {
 namespace {
 

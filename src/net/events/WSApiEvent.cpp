@@ -2,6 +2,8 @@
 
 #include "foundation/text/Numbers.h"
 
+#include <QStringList>
+
 Api::WSApiEvent Api::ParseWSApiEvent(const QString& text)
 {
     static const QStringList Names{"none",

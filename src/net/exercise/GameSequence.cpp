@@ -210,8 +210,11 @@ void from_json(const Json& json, GameSequence& sequence)
             throw refuse(element);
         sequence.AddOperation(std::move(step));
     }
-    for (const auto& [name, count] : JsonEx::Member(json, "stat").items())
-        sequence.stat[QString::fromStdString(name)] = JsonEx::As<int>(count).value_or(0);
+    for (const auto& [name, count] : JsonEx::Member(json, "stat").items()) {
+        // A count that is no number is left out, as in every other map that a reply holds.
+        if (const auto number = JsonEx::As<int>(count))
+            sequence.stat[QString::fromStdString(name)] = *number;
+    }
     JsonEx::Read(json, "topic", sequence.topic);
     JsonEx::Read(json, "multValue", sequence.multValue);
     sequence.gameType = ParseGameType(JsonEx::Get<QString>(json, "gameType")).value_or(GameType::Dad);

@@ -4,6 +4,8 @@
 #include "foundation/text/Numbers.h"
 #include "net/web/WebRequest.h"
 
+#include <QVariant>
+
 #include <cmath>
 #include <stdexcept>
 

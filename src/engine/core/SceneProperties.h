@@ -57,10 +57,8 @@ public:                                                                         
 /// A blueprint for SceneObject::Instantiate: in QML `row: Component { ScoreRow {} }`, or just `row: ScoreRow {}`.
 #define SCENE_TEMPLATE(name) SCENE_REF(QQmlComponent, name)
 
-/// State that C++ decides and QML draws. `VIEW_STATE(int, score, Score, 0)` gives the read-only property `score`,
-/// `Score()` and `SetScore()`. The class declares the signal `void viewChanged()` once.
-#define VIEW_STATE(Type, name, Name, initial)                                                                          \
-    Q_PROPERTY(Type name READ Name NOTIFY viewChanged)                                                                 \
+/// The field `_name` and its reader `Name()`, which the state macros below share.
+#define STATE_FIELD(Type, name, Name, initial)                                                                         \
 private:                                                                                                               \
     Type _##name = initial;                                                                                            \
                                                                                                                        \
@@ -68,7 +66,13 @@ public:                                                                         
     const Type& Name() const                                                                                           \
     {                                                                                                                  \
         return _##name;                                                                                                \
-    }                                                                                                                  \
+    }
+
+/// State that C++ decides and QML draws. `VIEW_STATE(int, score, Score, 0)` gives the read-only property `score`,
+/// `Score()` and `SetScore()`. The class declares the signal `void viewChanged()` once.
+#define VIEW_STATE(Type, name, Name, initial)                                                                          \
+    Q_PROPERTY(Type name READ Name NOTIFY viewChanged)                                                                 \
+    STATE_FIELD(Type, name, Name, initial)                                                                             \
     void Set##Name(const Type& value)                                                                                  \
     {                                                                                                                  \
         if (!(_##name == value)) {                                                                                     \

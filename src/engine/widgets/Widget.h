@@ -7,14 +7,7 @@
 /// A widget's state as a QML property `name`, with `Name()`, `SetName()` and the signal `changed`.
 #define WIDGET_STATE(Type, name, Name, initial)                                                                        \
     Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY changed)                                                     \
-private:                                                                                                               \
-    Type _##name = initial;                                                                                            \
-                                                                                                                       \
-public:                                                                                                                \
-    const Type& Name() const                                                                                           \
-    {                                                                                                                  \
-        return _##name;                                                                                                \
-    }                                                                                                                  \
+    STATE_FIELD(Type, name, Name, initial)                                                                             \
     void Set##Name(const Type& value)                                                                                  \
     {                                                                                                                  \
         Change(_##name, value);                                                                                        \

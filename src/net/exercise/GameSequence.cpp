@@ -210,7 +210,9 @@ void from_json(const Json& json, GameSequence& sequence)
             throw refuse(element);
         sequence.AddOperation(std::move(step));
     }
-    for (const auto& [name, count] : JsonEx::Member(json, "stat").items())
+    const Json& stat = JsonEx::Member(json, "stat");
+    sequence.hasStat = stat.is_object();
+    for (const auto& [name, count] : stat.items())
         sequence.stat[QString::fromStdString(name)] = JsonEx::As<int>(count).value_or(0);
     JsonEx::Read(json, "topic", sequence.topic);
     JsonEx::Read(json, "multValue", sequence.multValue);

@@ -108,3 +108,26 @@ TEST(ControlCheck, PassesWhenEveryKeyIsThereAndSmallEnough)
     for (const auto& [stat, passes] : cases)
         EXPECT_EQ(StatRequest::CheckOperations(stat, 30, {"s1", "s2"}), passes);
 }
+
+TEST(ControlCheck, OnlyAMissingMapEndsTheStep)
+{
+    struct Case
+    {
+        const char* reply;
+        QStringList keys;
+        bool passes;
+    };
+    const Case cases[]{
+        {"{}", {}, false},
+        {R"({"stat": null})", {}, false},
+        {R"({"stat": []})", {}, false},
+        {R"({"stat": {}})", {}, true},
+        {R"({"stat": {}})", {"s1"}, false},
+        {R"({"stat": {"s1": 12}})", {"s1"}, true},
+    };
+    for (const Case& test : cases) {
+        const auto reply = Json::parse(test.reply).get<GameSequence>();
+        EXPECT_EQ(StatRequest::Passes(reply, 30, test.keys), test.passes) << test.reply;
+    }
+    EXPECT_FALSE(StatRequest::Passes(std::nullopt, 30, {}));
+}

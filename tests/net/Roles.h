@@ -36,13 +36,14 @@ struct FakeSession : QObject, IApiSession, ICurrentUser
     int logOuts = 0;
 };
 
-/// Plays the offline panel and the panel switcher.
-struct FakePanels : QObject, IOfflinePanel, IServerNotices
+/// Plays the offline panel, the confirmation dialog and the panel switcher.
+struct FakePanels : QObject, IOfflinePanel, IServerNotices, IPanelShell
 {
     FakePanels()
     {
         Singleton<IOfflinePanel>::SetInstance(this);
         Singleton<IServerNotices>::SetInstance(this);
+        Singleton<IPanelShell>::SetInstance(this);
     }
 
     void GoOfflinePanel(bool isActive) override

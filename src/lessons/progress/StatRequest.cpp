@@ -13,13 +13,18 @@ void StatRequest::GetStat(const Homework& homework)
 void StatRequest::LoadStat(const std::optional<GameSequence>& sequence)
 {
     LessonsController* player = LessonsController::I();
-    if (!sequence || sequence->stat.empty()) {
-        DebugEx::Log("Ошибка нет данных");
-        player->ContinueLesson(false);
-        return;
-    }
     const auto [checkTime, keys] = player->GetOperationsAndTime();
-    player->ContinueLesson(CheckOperations(sequence->stat, checkTime, keys));
+    player->ContinueLesson(Passes(sequence, checkTime, keys));
+}
+
+bool StatRequest::Passes(const std::optional<GameSequence>& reply, float checkTime, const QStringList& keys)
+{
+    // An empty map is an answer: a pupil without statistics passes a step that asks for none.
+    if (!reply || !reply->hasStat) {
+        DebugEx::Log("Ошибка нет данных");
+        return false;
+    }
+    return CheckOperations(reply->stat, checkTime, keys);
 }
 
 bool StatRequest::CheckOperations(const Stat& stat, float checkTime, const QStringList& keys)

@@ -15,6 +15,8 @@ public:
 
     void GetStat(const Homework& homework);
     void LoadStat(const std::optional<GameSequence>& sequence);
+    /// Without a reply or without its statistics, the pupil may not go on.
+    static bool Passes(const std::optional<GameSequence>& reply, float checkTime, const QStringList& keys);
     /// Every key must be there, with a value of 0 (no data yet) or of at most `checkTime`.
     static bool CheckOperations(const Stat& stat, float checkTime, const QStringList& keys);
 

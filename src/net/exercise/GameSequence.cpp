@@ -210,7 +210,9 @@ void from_json(const Json& json, GameSequence& sequence)
             throw refuse(element);
         sequence.AddOperation(std::move(step));
     }
-    for (const auto& [name, count] : JsonEx::Member(json, "stat").items()) {
+    const Json& stat = JsonEx::Member(json, "stat");
+    sequence.hasStat = stat.is_object();
+    for (const auto& [name, count] : stat.items()) {
         // A count that is no number is left out, as in every other map that a reply holds.
         if (const auto number = JsonEx::As<int>(count))
             sequence.stat[QString::fromStdString(name)] = *number;

@@ -53,6 +53,8 @@ struct GameSequence
     QString topic;
     std::vector<Operation> operations;
     std::map<QString, int> stat;
+    /// The reply had a "stat" map, which may be empty.
+    bool hasStat = false;
     QString multValue;
     GameType gameType = GameType::Dad;
 };

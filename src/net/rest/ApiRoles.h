@@ -40,16 +40,24 @@ public:
     virtual void StartTimer(float timeout) = 0;
 };
 
-/// Tells a pupil why the server has signed them out. Played by the student editions' panel switcher.
+/// Tells the user why the server has signed them out. Played by the confirmation dialog, which every edition has.
 class IServerNotices
 {
 public:
     virtual ~IServerNotices() = default;
 
-    /// While set, the confirm panel stays up through the sign-out.
-    virtual void SetNeedConfirmPanel(bool needed) = 0;
     /// Opens the confirm panel with a yes button only.
     virtual void ShowServerNotice(const QString& text, const QString& yesText, Action yes) = 0;
+};
+
+/// The student editions' panel switcher. The teacher edition has none.
+class IPanelShell
+{
+public:
+    virtual ~IPanelShell() = default;
+
+    /// While set, the switcher leaves the confirm panel up through the sign-out.
+    virtual void SetNeedConfirmPanel(bool needed) = 0;
 };
 
 /// What lets a teacher sign in without a connection.

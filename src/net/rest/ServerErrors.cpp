@@ -12,8 +12,8 @@ namespace {
 
 void SetNeedConfirmPanel(bool needed)
 {
-    if (auto* notices = Singleton<IServerNotices>::I())
-        notices->SetNeedConfirmPanel(needed);
+    if (auto* shell = Singleton<IPanelShell>::I())
+        shell->SetNeedConfirmPanel(needed);
 }
 
 void SignOut(const QString& textKey, const QString& yesKey, Action yes)

@@ -83,7 +83,7 @@ Routine OneShot::SendRequestWS(QString url, std::optional<QString> data, Answer 
             attempt.socket->CloseAsync();
         attempt.End();
 
-        const bool usesPanel = !isProbe && Singleton<IServerNotices>::I();
+        const bool usesPanel = !isProbe && Singleton<IPanelShell>::I();
         if (attempt.error) {
             const QString line = LogHelper::HideCredentials(url) + ": " + *attempt.error;
             TrafficLog::Write(nullptr, line, WSLogType::Error, !isProbe || TestHelper::TestLog);

@@ -33,6 +33,11 @@ void FinishPage::ForgetDevices()
 
 void FinishPage::OnDisable()
 {
+    // Leaving the page ends the setup. Closing the wizard around it lets the device under way finish its exchange.
+    if (IsActive() && !Object().IsActiveInHierarchy()) {
+        Page::OnDisable();
+        return;
+    }
     Stop();
 }
 
@@ -80,7 +85,7 @@ void FinishPage::SendToAllAbacus()
 {
     const bool hasName = Wizard().isAutoSetup() && _numAbacus < std::ssize(scanResults);
     EKSetupHelper::InitByWifi(hasName ? scanResults[_numAbacus].SSID : QString(), Wizard().currentSsid,
-                              Wizard().currentPassword, {_visit, std::bind_front(&FinishPage::OnSetupState, this)});
+                              Wizard().currentPassword, {_setup, std::bind_front(&FinishPage::OnSetupState, this)});
 }
 
 void FinishPage::OnSetupState(const EKSetupHelper::Link& link, SetupState state)
@@ -117,7 +122,9 @@ void FinishPage::OnCompleted(EKelinta& link)
 
 void FinishPage::SetupNext()
 {
-    if (++_numAbacus < std::ssize(scanResults)) {
+    // Once the wizard has been closed, the device that was under way is the last, and the scanner still looks for it.
+    const bool isOpen = IsActiveAndEnabled();
+    if (isOpen && ++_numAbacus < std::ssize(scanResults)) {
         StartRoutine([this]() -> Routine {
             co_await NextFrame();
             SendToAllAbacus();
@@ -125,8 +132,9 @@ void FinishPage::SetupNext()
         return;
     }
     EKScanner::ScanAll();
-    Invoke([this] { LookAgain(); }, RestartSeconds);
-    WaitConnecting();
+    Component::PersistentHost()->Invoke(Action(_setup, [this] { LookAgain(); }), RestartSeconds);
+    if (isOpen)
+        WaitConnecting();
 }
 
 void FinishPage::LookAgain() const
@@ -159,6 +167,7 @@ Routine FinishPage::WaitConnectingAll()
     if (IsMultSetup() && Wizard().mode == SetupMode::Blue) {
         ShowReport(_numAbacusSuccess);
     } else {
+        Stop();
         WiFiSetup::HideSetup();
         LoadingDone();
     }
@@ -185,6 +194,7 @@ void FinishPage::ShowReport(int count)
 void FinishPage::Stop()
 {
     _visit.Renew();
+    _setup.Renew();
     StopAllRoutines();
     rejoinHint.SetActive(false);
     if (PlatformsManager::I)

@@ -54,6 +54,8 @@ private:
     static QString Step2();
     static QString Step3();
 
+    /// Owns the exchange's reports, which outlive a closed wizard but not a page that is left.
+    Lifetime _setup;
     QStringList _waitingMac;
     int _numAbacus = 0;
     int _numAbacusSuccess = 0;

@@ -46,7 +46,7 @@ QString EKSetupHelper::SetupAddress()
 void EKSetupHelper::SetupWiFi(const QString& ekelintaSsid, const QString& networkSsid, const QString& password,
                               StateCallback callback)
 {
-    StopWaiting();
+    EndExchange();
     _ekelintaSsid = ekelintaSsid;
     _networkSsid = networkSsid;
     _password = password;
@@ -185,8 +185,9 @@ Routine EKSetupHelper::WaitConnect()
 
 bool EKSetupHelper::CheckSkip()
 {
-    // With several devices it is the user who decides when to stop.
-    if (Pages().CheckActive<UI::FinishPage>() && UI::FinishPage::IsMultSetup())
+    // With several devices it is the user who decides when to stop, as long as the wizard is open to do so.
+    const auto* finish = Pages().GetPage<UI::FinishPage>();
+    if (finish && finish->Object().IsActiveInHierarchy() && UI::FinishPage::IsMultSetup())
         return false;
     if (errorCount <= MostErrors && errorWifiCount <= MostErrors)
         return false;
@@ -209,7 +210,7 @@ void EKSetupHelper::Later(float seconds, void (*step)())
 
 void EKSetupHelper::Finish(SetupState state)
 {
-    StopWaiting();
+    EndExchange();
     Callback(state);
 }
 
@@ -222,11 +223,17 @@ void EKSetupHelper::Callback(SetupState state)
 void EKSetupHelper::StopWaiting()
 {
     _watch.Stop();
+}
+
+void EKSetupHelper::EndExchange()
+{
+    _watch.Stop();
     _exchange.Renew();
 }
 
 void EKSetupHelper::Stop()
 {
+    EndExchange();
     const Link link = std::exchange(_currentEKelinta, nullptr);
     if (link && !link->IsDeleted())
         link->UnAssign();

@@ -34,9 +34,10 @@ public:
                           StateCallback callback);
     static constexpr auto& InitByWifi = SetupWiFi;
 
-    /// Ends the watch, and forgets every retry and reply that is still to come.
+    /// Ends the five-second watch. The exchange under way goes on, so that a device that has taken the network's data
+    /// still hears that it succeeded.
     static void StopWaiting();
-    /// Drops the link to the device for good.
+    /// Drops the link to the device for good, with every retry and reply that is still to come.
     static void Stop();
     /// The pop-up whose click starts the wizard again.
     static void ShowNotSetup(const EKelinta* link);
@@ -56,6 +57,7 @@ private:
     static void ReadSSIDMessage();
     static void OnHomeJoined(bool success);
 
+    static void EndExchange();
     static void RestartWatch();
     static Routine WaitConnect();
     static bool CheckSkip();

@@ -263,11 +263,6 @@ void UIPrimeController::GoConfirmPanel(Action yes, Action no, const QString& tex
     UIConfirmPanel::Ask(std::move(yes), std::move(no), text, yesButtonText);
 }
 
-void UIPrimeController::ShowServerNotice(const QString& text, const QString& yesText, Action yes)
-{
-    GoConfirmPanel(std::move(yes), {}, text, yesText);
-}
-
 void UIPrimeController::SetLoadingProgress(float progress)
 {
     Call(PanelId::Loading, &UILoadingPanel::Refresh, progress);

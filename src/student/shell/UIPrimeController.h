@@ -7,7 +7,7 @@
 class UIPrimeController : public Component,
                           public Singleton<UIPrimeController>,
                           public IPanelSwitcher,
-                          public IServerNotices
+                          public IPanelShell
 {
     Q_OBJECT
     QML_ELEMENT
@@ -59,7 +59,6 @@ public:
     Q_INVOKABLE void ChangeLanguage(int lang) override;
 
     void SetNeedConfirmPanel(bool needed) override { needConfirmPanel = needed; }
-    void ShowServerNotice(const QString& text, const QString& yesText, Action yes) override;
 
 protected:
     void OnStart() override { GoTimerPanel(false); }

@@ -143,22 +143,32 @@ TEST_F(PlugIns, ARefusedPermissionAndMobileDataHoldTheWizardUntilTheyChange)
     EXPECT_TRUE(WaitFor("PasswordPage", 6));
 }
 
-TEST_F(PlugIns, ClosingTheWizardEndsTheRetriesOfAJoin)
+TEST_F(PlugIns, AJoinThatKeepsFailingRunsToItsLimitAfterTheWizardIsClosed)
 {
     ScriptedAndroid phone(air);
     AddNewAbacus();
-    EnterAs(Demo::Beginner);
+    AddNewAbacus();
+    Start(Editions::Teacher());
+    Run(2);
     Open();
     Click("StartPage/Blue");
     ASSERT_TRUE(WaitForPage("DevicePage"));
-    Next();
+    Click("TakeAll");
+    air.networks.pop_back();
     air.networks.pop_back();
     SubmitPassword();
     ASSERT_TRUE(RunUntil([&] { return air.joins.count("e-kelinta_1") == 2; }));
     Step(5);
     Click("SetupWizard/Close");
+
+    // Open, the wizard would let the user decide when to stop; closed, it gives the device up.
     Run(20);
-    EXPECT_EQ(air.joins.count("e-kelinta_1"), 2);
+    EXPECT_EQ(air.joins.count("e-kelinta_1"), 6);
+    EXPECT_TRUE(Shows(Said("AbacusNotSetup")));
+    Run(20);
+    EXPECT_EQ(air.joins.count("e-kelinta_1"), 6);
+    EXPECT_EQ(air.joins.count("e-kelinta_2"), 0) << "the next device waits for the wizard";
+    EXPECT_FALSE(IsShown("SetupWizard"));
 }
 
 TEST_F(PlugIns, AnIphoneFindsABluetoothDevice)

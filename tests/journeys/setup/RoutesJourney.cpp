@@ -127,6 +127,31 @@ TEST_F(Routes, AWrongReadBackIsNotConfirmedAndStoppingEndsTheResends)
     EXPECT_TRUE(IsShown("ManualPage"));
 }
 
+TEST_F(Routes, ADeviceThatHasTheNetworkIsStillConfirmedWhenTheWizardCloses)
+{
+    auto& abacus = AddAbacus();
+    EnterAs(Demo::Beginner);
+    StartSetup(abacus);
+    // What the close button does, just as the device that has stored the network is asked to read its name back.
+    bool closed = false;
+    QObject::connect(&abacus, &Standin::Abacus::Heard, &abacus, [&] {
+        if (!closed && abacus.NetworkName() == HomeName) {
+            closed = true;
+            WiFiSetup::HideSetup();
+        }
+    });
+    Open();
+    TypeNetworkByHand();
+    ASSERT_TRUE(RunUntil([&] { return closed; }));
+    EXPECT_FALSE(IsShown("SetupWizard"));
+
+    EXPECT_TRUE(RunUntil([&] { return !abacus.IsInSetup(); })) << "it has heard that it succeeded";
+    EXPECT_EQ(EKConfig::LastMAC(), abacus.Mac());
+    EXPECT_TRUE(EKelintasDB::GetEkelinta(abacus.Mac()));
+    EXPECT_TRUE(RunUntil([&] { return IsReady(abacus); }));
+    EXPECT_FALSE(IsShown("SetupWizard"));
+}
+
 TEST_F(Routes, ARoutersCodeFillsTheFormAndStaysOutOfTheLog)
 {
     using EKelintaWiFi::CameraQrCode::QrCodeGenerate;

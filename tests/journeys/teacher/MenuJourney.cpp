@@ -61,6 +61,48 @@ TEST_F(TeacherMenu, AnUnreachableServerIsNoWrongPassword)
     EXPECT_EQ(TextOf("AuthPage/Password"), Demo::Teacher.password);
 }
 
+TEST_F(TeacherMenu, TheServersReasonForASignOutIsShown)
+{
+    struct Case
+    {
+        const char* why;
+        std::function<void(Standin::Faults&)> fault;
+        const char* text;
+        const char* yes;
+    };
+    const Case cases[]{
+        {"changed token", [](Standin::Faults& faults) { faults.ErrorBody("/students", "Token has been changed", 1); },
+         "TokenChanged", "OkText"},
+        {"refused renewal",
+         [](Standin::Faults& faults) {
+             faults.OutdatedToken("/students");
+             faults.ErrorBody("auth/resume", "Token recovery is not subject to", 1);
+         },
+         "NeedLogin", "AuthorizationEnterButtonText"},
+        {"old version",
+         [](Standin::Faults& faults) { faults.ErrorBody("/students", "Your version is out of date", 1); }, "UpdateText",
+         "OkText"},
+    };
+    OpenTeacherForm();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why);
+        SubmitTeacherForm(Demo::Teacher);
+        ASSERT_TRUE(WaitFor("GroupRow"));
+        test.fault(School().Faults());
+        Click(Rows("GroupRow").front().Find("Pupils"));
+
+        ASSERT_TRUE(RunUntil([] { return IsShown("ConfirmPanel") && IsShown("AuthPage/Email"); }));
+        EXPECT_EQ(ShownTexts("ConfirmPanel"), QStringList({Said(test.text), Said(test.yes)}));
+        EXPECT_TRUE(Session::I()->IsGuest());
+        EXPECT_FALSE(IsShown("GroupRow") || IsShown("StudentRow"));
+        Run(2);
+        EXPECT_TRUE(IsShown("ConfirmPanel")) << "it waits for the teacher";
+        Screenshot(QString("signed-out-%1").arg(&test - cases));
+        Click("ConfirmPanel/Yes");
+        EXPECT_FALSE(IsShown("ConfirmPanel"));
+    }
+}
+
 TEST_F(TeacherMenu, ShowsGroupsPupilsSettingsAndHelp)
 {
     EnterAsTeacher();

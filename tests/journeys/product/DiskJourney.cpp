@@ -1,0 +1,97 @@
+#include "app/roles/ShellPanel.h"
+#include "foundation/log/LogHelper.h"
+#include "tests/journeys/homework/HomeworkVisit.h"
+
+#include <QDirIterator>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Every file below the data and cache folders, by path, with its content.
+std::map<QString, QByteArray> Files()
+{
+    std::map<QString, QByteArray> files;
+    for (const char* folder : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        for (QDirIterator found(Sandbox::Path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             found.hasNext();) {
+            QFile file(found.next());
+            // Qt's own cache of compiled QML is not the application's to keep.
+            if (file.fileName().endsWith("/.filler") || file.fileName().contains("/qmlcache/"))
+                continue;
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            files[file.fileName()] = file.readAll();
+        }
+    }
+    return files;
+}
+
+/// A day at the homework on a disk that takes no more writes.
+class FailingDisk : public HomeworkVisit, public testing::WithParamInterface<Sandbox::Disk>
+{
+protected:
+    void PlayASet()
+    {
+        Launch(Editions::School());
+        Arrive();
+        StartSet();
+        Answer();
+        Answer(1);
+        Click("HomeworkAnotherTry/No");
+    }
+};
+
+} // namespace
+
+TEST_P(FailingDisk, LogsEachFailedWriteKeepsTheFilesAndGoesOn)
+{
+    if (const auto refused = Sandbox::WhyNoFailingDisk())
+        GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString();
+
+    InEarlierRun([&] {
+        PlanOneSet("playtime = 50");
+        PlayASet();
+        AwaitQuestion();
+    });
+    InEarlierRun(
+        [&] {
+            const auto before = Files();
+            ASSERT_FALSE(before.empty());
+            expectedErrors = {"SQLite: attempt to write a readonly database", "SQLite: database or disk is full"};
+            PlayASet();
+            for (int frame = 0; ISchoolRoom::mode == Mode::Homework && frame < 3000 && !HasFailure(); ++frame) {
+                const SceneObject statistics = ShellPanel::Of(PanelId::KelintaNewStat);
+                if (Room().submitButton.IsActive() && Room().CurrentSequence()) {
+                    Enter(RightAnswer());
+                    Click("HomeworkPad/Submit");
+                } else if (statistics && statistics.IsActive()) {
+                    Click(statistics.Find("Close"));
+                }
+                Step();
+            }
+            AwaitShelf();
+            EXPECT_THAT(Uploaded(), testing::StartsWith("RWRW")) << "it went on from the stored answers";
+            Quit();
+            const QString logs = LogHelper::Logs();
+
+            const auto after = Files();
+            for (const auto& [path, bytes] : before) {
+                EXPECT_TRUE(after.contains(path)) << path.toStdString() << " is gone";
+                // A log may have grown by what fitted.
+                const QByteArray now = after.contains(path) ? after.at(path) : QByteArray();
+                EXPECT_TRUE(path.endsWith(".log") ? now.startsWith(bytes) : now == bytes)
+                    << path.toStdString() << " has changed from " << bytes.size() << " bytes to " << now.size();
+            }
+            // A log cannot tell of its own file, but it goes to the console too.
+            for (const char* written : {"Cannot write", "Preferences.json", "Game save error", ".bin"})
+                EXPECT_THAT(logs.toStdString(), HasSubstr(written));
+            // A full disk still takes the statistics' empty transactions at start.
+            if (GetParam() == Sandbox::Disk::ReadOnly) {
+                EXPECT_THAT(logs.toStdString(), HasSubstr("SQLite: attempt to write a readonly database"));
+            }
+        },
+        GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FailingDisk, testing::Values(Sandbox::Disk::Full, Sandbox::Disk::ReadOnly),
+                         [](const auto& disk) { return disk.param == Sandbox::Disk::Full ? "Full" : "ReadOnly"; });

@@ -156,8 +156,8 @@ void Journey::ExpectNoSecretsStored()
         forms.push_back(text.toUtf8().toBase64());
         forms.push_back(QUrl::toPercentEncoding(text));
     }
-    // Anything shaped like a signed token is asked of the school.
-    static const QRegularExpression token(R"([\w-]{8,}\.[\w-]{8,}\.[\w-]{16,})");
+    // Anything shaped like a signed token, whose header is always an object, is asked of the school.
+    static const QRegularExpression token(R"(eyJ[\w-]+\.[\w-]+\.[\w-]+)");
 
     const QString settings = QFileInfo(Settings::FilePath()).canonicalFilePath();
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {

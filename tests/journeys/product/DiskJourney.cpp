@@ -1,6 +1,7 @@
 #include "app/roles/ShellPanel.h"
 #include "foundation/log/LogHelper.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
+#include "tests/support/TeacherJourney.h"
 
 #include <QDirIterator>
 
@@ -24,6 +25,22 @@ std::map<QString, QByteArray> Files()
         }
     }
     return files;
+}
+
+void ExpectUnchanged(const std::map<QString, QByteArray>& before)
+{
+    const auto after = Files();
+    for (const auto& [path, bytes] : before) {
+        // A log may have grown by what fitted.
+        const QByteArray now = after.contains(path) ? after.at(path) : QByteArray();
+        EXPECT_TRUE(path.endsWith(".log") ? now.startsWith(bytes) : now == bytes)
+            << path.toStdString() << " has changed from " << bytes.size() << " bytes to " << now.size();
+    }
+}
+
+std::string DiskName(const testing::TestParamInfo<Sandbox::Disk>& disk)
+{
+    return disk.param == Sandbox::Disk::Full ? "Full" : "ReadOnly";
 }
 
 /// A day at the homework on a disk that takes no more writes.
@@ -74,14 +91,7 @@ TEST_P(FailingDisk, LogsEachFailedWriteKeepsTheFilesAndGoesOn)
             Quit();
             const QString logs = LogHelper::Logs();
 
-            const auto after = Files();
-            for (const auto& [path, bytes] : before) {
-                EXPECT_TRUE(after.contains(path)) << path.toStdString() << " is gone";
-                // A log may have grown by what fitted.
-                const QByteArray now = after.contains(path) ? after.at(path) : QByteArray();
-                EXPECT_TRUE(path.endsWith(".log") ? now.startsWith(bytes) : now == bytes)
-                    << path.toStdString() << " has changed from " << bytes.size() << " bytes to " << now.size();
-            }
+            ExpectUnchanged(before);
             // A log cannot tell of its own file, but it goes to the console too.
             for (const char* written : {"Cannot write", "Preferences.json", "Game save error", ".bin"})
                 EXPECT_THAT(logs.toStdString(), HasSubstr(written));
@@ -93,5 +103,52 @@ TEST_P(FailingDisk, LogsEachFailedWriteKeepsTheFilesAndGoesOn)
         GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, FailingDisk, testing::Values(Sandbox::Disk::Full, Sandbox::Disk::ReadOnly),
-                         [](const auto& disk) { return disk.param == Sandbox::Disk::Full ? "Full" : "ReadOnly"; });
+INSTANTIATE_TEST_SUITE_P(Disks, FailingDisk, testing::Values(Sandbox::Disk::Full, Sandbox::Disk::ReadOnly), DiskName);
+
+namespace {
+
+/// A teacher's groups, which live in the local store, on a disk that takes no more writes.
+class TeacherOnFailingDisk : public TeacherJourney, public testing::WithParamInterface<Sandbox::Disk>
+{
+protected:
+    void AddGroup(const QString& name)
+    {
+        Click("AddGroup");
+        Fill("GroupWind/Name", name);
+        Click("GroupWind/Yes");
+        ASSERT_TRUE(RunUntil([] { return !IsShown("GroupWind"); }));
+    }
+};
+
+} // namespace
+
+TEST_P(TeacherOnFailingDisk, LogsTheStoreErrorKeepsTheStoreAndGoesOn)
+{
+    if (const auto refused = Sandbox::WhyNoFailingDisk())
+        GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString();
+
+    InEarlierRun([&] {
+        EnterAsTeacher();
+        AddGroup("Owls");
+        EXPECT_TRUE(RunUntil([] { return bool(RowWith("GroupRow", "Owls")); }));
+    });
+    InEarlierRun(
+        [&] {
+            expectedErrors = {"SQLite: attempt to write a readonly database", "SQLite: database or disk is full"};
+            const auto before = Files();
+            EnterAsTeacher();
+            EXPECT_TRUE(RowWith("GroupRow", "Owls"));
+            AddGroup("Bats");
+            Run(1);
+            EXPECT_FALSE(RowWith("GroupRow", "Bats")) << "a group that was not stored is not shown either";
+            EXPECT_TRUE(Shows(Said("error_request")));
+            EXPECT_TRUE(RowWith("GroupRow", "Owls"));
+            Quit();
+            ExpectUnchanged(before);
+            EXPECT_THAT(LogHelper::Logs().toStdString(), HasSubstr("SQLite: "));
+        },
+        GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, TeacherOnFailingDisk, testing::Values(Sandbox::Disk::Full, Sandbox::Disk::ReadOnly),
+                         DiskName);

@@ -158,28 +158,34 @@ void Journey::ExpectNoSecretsStored()
     }
     // Anything shaped like a signed token, whose header is always an object, is asked of the school.
     static const QRegularExpression token(R"(eyJ[\w-]+\.[\w-]+\.[\w-]+)");
+    const auto expectNone = [&](const QByteArray& bytes, const QString& where) {
+        for (const QByteArray& form : forms)
+            EXPECT_FALSE(bytes.contains(form)) << where.toStdString() << " holds " << form.toStdString();
+        for (auto match = token.globalMatch(QString::fromLatin1(bytes)); _school && match.hasNext();) {
+            const QString found = match.next().captured();
+            EXPECT_FALSE(_school->Issued(found)) << where.toStdString() << " holds the token " << found.toStdString();
+        }
+    };
 
     const QString settings = QFileInfo(Settings::FilePath()).canonicalFilePath();
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
         for (QDirIterator found(Sandbox::Path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              found.hasNext();) {
-            const QString path = found.next();
-            if (QFileInfo(path).canonicalFilePath() == settings)
-                continue; // The user's own, not the application's.
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = file.readAll();
-            for (const QByteArray& form : forms)
-                EXPECT_FALSE(bytes.contains(form)) << path.toStdString() << " holds " << form.toStdString();
-            if (!_school)
-                continue;
-            for (auto match = token.globalMatch(QString::fromLatin1(bytes)); match.hasNext();) {
-                const QString found = match.next().captured();
-                EXPECT_FALSE(_school->Issued(found))
-                    << path.toStdString() << " holds the token " << found.toStdString();
-            }
+            QFile file(found.next());
+            // The settings are the user's own, not the application's.
+            if (QFileInfo(file).canonicalFilePath() != settings && file.open(QIODevice::ReadOnly))
+                expectNone(file.readAll(), file.fileName());
         }
+    }
+    if (!_school)
+        return;
+    // What it reports goes out as error reports and mails, whose bodies are Base64.
+    for (const Standin::Json& report : _school->Data().Rows("SELECT text_error FROM error_reports"))
+        expectNone(QByteArray::fromStdString(report["text_error"].get<std::string>()), "an error report");
+    for (const Standin::Mail& mail : _school->Mails()) {
+        const qsizetype body = mail.data.indexOf("\r\n\r\n");
+        expectNone(mail.data, "a mail");
+        expectNone(QByteArray::fromBase64(mail.data.mid(body + 4).replace("\r\n", "")), "a mail's body");
     }
 }
 

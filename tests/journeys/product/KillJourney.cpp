@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/json/Json.h"
+#include "foundation/sqlite/Database.h"
 #include "net/saves/SaveFile.h"
 #include "net/saves/SaveManager.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
@@ -60,6 +61,14 @@ protected:
         for (const auto& name : folder.entryList({"*.json", "*.sav"}, QDir::Files))
             EXPECT_TRUE(JsonEx::Parse(AtomicFile::Read(folder.filePath(name)).value_or("")).has_value())
                 << name.toStdString();
+        for (const auto& name : folder.entryList({"*.db"}, QDir::Files)) {
+            try {
+                const auto verdict = Sqlite::Database(folder.filePath(name)).Query("PRAGMA quick_check");
+                EXPECT_EQ(verdict.at(0).first().toString(), "ok") << name.toStdString();
+            } catch (const Sqlite::Error& error) {
+                ADD_FAILURE() << name.toStdString() << ": " << error.what();
+            }
+        }
         for (QDirIterator found(folder.path(), {"*.damaged*"}, QDir::Files, QDirIterator::Subdirectories);
              found.hasNext();)
             ADD_FAILURE() << "set aside as damaged: " << found.next().toStdString();

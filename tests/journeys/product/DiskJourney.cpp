@@ -1,6 +1,7 @@
 #include "app/roles/ShellPanel.h"
 #include "foundation/log/LogHelper.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
+#include "tests/journeys/lessons/LessonJourney.h"
 #include "tests/support/TeacherJourney.h"
 
 #include <QDirIterator>
@@ -8,6 +9,9 @@
 using testing::HasSubstr;
 
 namespace {
+
+/// The local databases' complaints, which are logged as exceptions.
+const QStringList DiskErrors{"SQLite: attempt to write a readonly database", "SQLite: database or disk is full"};
 
 /// Every file below the data and cache folders, by path, with its content.
 std::map<QString, QByteArray> Files()
@@ -74,7 +78,7 @@ TEST_P(FailingDisk, LogsEachFailedWriteKeepsTheFilesAndGoesOn)
         [&] {
             const auto before = Files();
             ASSERT_FALSE(before.empty());
-            expectedErrors = {"SQLite: attempt to write a readonly database", "SQLite: database or disk is full"};
+            expectedErrors = DiskErrors;
             PlayASet();
             for (int frame = 0; ISchoolRoom::mode == Mode::Homework && frame < 3000 && !HasFailure(); ++frame) {
                 const SceneObject statistics = ShellPanel::Of(PanelId::KelintaNewStat);
@@ -134,7 +138,7 @@ TEST_P(TeacherOnFailingDisk, LogsTheStoreErrorKeepsTheStoreAndGoesOn)
     });
     InEarlierRun(
         [&] {
-            expectedErrors = {"SQLite: attempt to write a readonly database", "SQLite: database or disk is full"};
+            expectedErrors = DiskErrors;
             const auto before = Files();
             EnterAsTeacher();
             EXPECT_TRUE(RowWith("GroupRow", "Owls"));
@@ -151,4 +155,46 @@ TEST_P(TeacherOnFailingDisk, LogsTheStoreErrorKeepsTheStoreAndGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, TeacherOnFailingDisk, testing::Values(Sandbox::Disk::Full, Sandbox::Disk::ReadOnly),
+                         DiskName);
+
+namespace {
+
+/// Lessons, which are cached and whose progress is kept, on a disk that takes no more writes.
+class LessonsOnFailingDisk : public LessonJourney, public testing::WithParamInterface<Sandbox::Disk>
+{};
+
+} // namespace
+
+TEST_P(LessonsOnFailingDisk, KeepTheProgressAndTheCacheAndGoOn)
+{
+    if (const auto refused = Sandbox::WhyNoFailingDisk())
+        GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString();
+
+    InEarlierRun([&] {
+        EnterSchool();
+        StartLesson();
+        Run(5);
+        LeaveLesson();
+        EXPECT_FALSE(SavedProgress().isEmpty());
+    });
+    InEarlierRun(
+        [&] {
+            expectedErrors = DiskErrors;
+            const auto before = Files();
+            EnterSchool();
+            StartLesson();
+            Run(5);
+            LeaveLesson();
+            OpenTheme("Five helps out");
+            ClickText("3. Adding with the five");
+            EXPECT_TRUE(RunUntil(LessonsController::IsRunning)) << "a lesson that cannot be cached still plays";
+            Quit();
+            ExpectUnchanged(before);
+            for (const char* written : {"AllowedLessons.json", "LessonsCache"})
+                EXPECT_THAT(LogHelper::Logs().toStdString(), HasSubstr(written));
+        },
+        GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, LessonsOnFailingDisk, testing::Values(Sandbox::Disk::Full, Sandbox::Disk::ReadOnly),
                          DiskName);

@@ -51,10 +51,12 @@ std::string DiskName(const testing::TestParamInfo<Sandbox::Disk>& disk)
 class FailingDisk : public HomeworkVisit, public testing::WithParamInterface<Sandbox::Disk>
 {
 protected:
+    /// An error that the application does not know makes it write a report.
     void PlayASet()
     {
         Launch(Editions::School());
         Arrive();
+        School().Faults().ErrorBody("getSequance", "Something odd", 1);
         StartSet();
         Answer();
         Answer(1);
@@ -97,7 +99,10 @@ TEST_P(FailingDisk, LogsEachFailedWriteKeepsTheFilesAndGoesOn)
 
             ExpectUnchanged(before);
             // A log cannot tell of its own file, but it goes to the console too.
-            for (const char* written : {"Cannot write", "Preferences.json", "Game save error", ".bin"})
+            EXPECT_TRUE(
+                std::ranges::any_of(before, [](const auto& file) { return file.first.endsWith("UserReports.json"); }));
+            for (const char* written :
+                 {"Cannot write", "Preferences.json", "Game save error", ".bin", "UserReports.json"})
                 EXPECT_THAT(logs.toStdString(), HasSubstr(written));
             // A full disk still takes the statistics' empty transactions at start.
             if (GetParam() == Sandbox::Disk::ReadOnly) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The people of seed.json, by name, for tests.
 namespace Standin::Demo {
 
@@ -23,5 +25,7 @@ inline constexpr Person Blocked{"max@school.test", "closed-door", 105, "Max Webe
 inline constexpr Person Graduate{"vera@school.test", "all-done", 106, "Vera Lind"};
 /// Teaches the groups 11 and 12.
 inline constexpr Person Teacher{"teacher@school.test", "chalk-board", 201, "Irene Sommer"};
+
+inline constexpr std::array All{Beginner, Advanced, Sister, Brother, Blocked, Graduate, Teacher};
 
 } // namespace Standin::Demo

@@ -174,4 +174,14 @@ QString School::TokenFor(const Demo::Person& person)
     return _backend->tokens.Issue(Tokens::Purpose::Access, person.id);
 }
 
+bool School::Issued(const QString& token) const
+{
+    return _backend->tokens.IsSigned(token);
+}
+
+QString School::SigningKey()
+{
+    return TextOf(Data().Row("SELECT secret FROM signing")["secret"]);
+}
+
 } // namespace Standin

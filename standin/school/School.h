@@ -61,6 +61,10 @@ public:
     Database& Data();
     /// An access token, as the person would get by signing in.
     QString TokenFor(const Demo::Person& person);
+    /// Whether this school gave out the token, to anybody, for any purpose.
+    bool Issued(const QString& token) const;
+    /// The key that signs its tokens.
+    QString SigningKey();
 
 private:
     void OnRequest(HttpConnection& connection, Request request);

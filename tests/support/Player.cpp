@@ -10,8 +10,11 @@
 #include "tests/support/Frames.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
+#include <QFileInfo>
 #include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <algorithm>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -22,7 +25,9 @@ void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
 {
     const bool fromQml = text.contains(".qml") || QByteArray(context.file).endsWith(".qml") ||
                          text.startsWith("QQml") || text.startsWith("Exception:");
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+    const bool expected =
+        std::ranges::any_of(Player::expectedErrors, [&](const QString& error) { return text.contains(error); });
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml && !expected)
         ADD_FAILURE() << text.toStdString();
     else if (type == QtCriticalMsg || type == QtFatalMsg)
         std::cerr << text.toStdString() << '\n';

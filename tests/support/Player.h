@@ -73,8 +73,11 @@ public:
     static bool IsRendered();
     static QQuickWindow& Window();
 
+    /// Logged errors that contain one of these are part of the test, and fail it no more than other lines of the log.
+    static inline QStringList expectedErrors;
+
 protected:
-    /// Any QML warning fails the test.
+    /// Any QML warning, or logged exception, fails the test.
     Player();
 
     /// Delivers what is queued and lays the items out, as drawing a frame would.

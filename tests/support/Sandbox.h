@@ -10,11 +10,18 @@
 class Sandbox
 {
 public:
+    /// How the disk under the application's data and cache folders fails in a child process.
+    enum class Disk { Full, ReadOnly };
+
     Sandbox();
 
     static QString Path(const QString& relative = {});
-    /// For a child process that is to work in the same folders.
-    static QProcessEnvironment SharedEnvironment();
+    /// For a child process that is to work in the same folders, as they are or on a failing disk.
+    static QProcessEnvironment SharedEnvironment(std::optional<Disk> disk = {});
+    /// Why a failing disk cannot be had here; nothing when it can. It needs mounts of the process's own.
+    static std::optional<QString> WhyNoFailingDisk();
+    /// On a full disk, takes up whatever has been freed since.
+    static void KeepDiskFull();
 
 private:
     std::optional<QTemporaryDir> _home;

@@ -16,10 +16,13 @@ bool Write(const QString& path, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly)) {
         // These files hold a child's name, results and sign-in, which other accounts have no business reading.
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (file.write(bytes) == bytes.size() && file.commit())
+        // Flushed and measured first: on a full disk, commit can report success and put a short file in place.
+        if (file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size() && file.commit())
             return true;
     }
-    DebugEx::LogError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString error = file.errorString();
+    file.cancelWriting();
+    DebugEx::LogError(QString("Cannot write %1: %2").arg(path, error));
     return false;
 }
 

@@ -53,11 +53,17 @@ QString Tokens::Issue(Purpose purpose, int id)
     return signedPart + '.' + Signature(signedPart);
 }
 
-Tokens::Checked Tokens::Check(Purpose purpose, const QString& token) const
+bool Tokens::IsSigned(const QString& token) const
 {
     const QByteArrayList parts = token.toUtf8().split('.');
-    if (parts.size() != 3 || parts[2] != Signature(parts[0] + '.' + parts[1]))
+    return parts.size() == 3 && parts[2] == Signature(parts[0] + '.' + parts[1]);
+}
+
+Tokens::Checked Tokens::Check(Purpose purpose, const QString& token) const
+{
+    if (!IsSigned(token))
         return {Verdict::Forged};
+    const QByteArrayList parts = token.toUtf8().split('.');
     const Json claims = ParseJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding));
     if (claims.at("aud") != TermsOf(purpose).audience)
         return {Verdict::Forged};

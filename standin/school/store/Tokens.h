@@ -25,6 +25,8 @@ public:
 
     QString Issue(Purpose purpose, int id);
     Checked Check(Purpose purpose, const QString& token) const;
+    /// Whether this school signed the token, for whatever purpose and however old.
+    bool IsSigned(const QString& token) const;
 
     /// Outdates the access tokens issued so far. Refresh tokens stay good.
     void ExpireAccess();

@@ -8,6 +8,8 @@
 class SetupJourney : public DeviceJourney
 {
 protected:
+    SetupJourney() { secrets << HomePassword; }
+
     static inline const QString HomeName = "Домик у моря";
     static inline const QString HomePassword = "sehr-geheim-77";
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Field.h"
 #include "engine/widgets/Label.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "teacher/screens/QuorUIManager.h"
 #include "tests/support/TeacherJourney.h"
@@ -208,8 +209,11 @@ private:
     {
         std::vector<QPointF> places{Anywhere()};
         CollectButtons(&Stage::Get(), places);
-        for (const Collider* collider : Collider::Enabled())
-            places.push_back(PlaceOf(collider->Object()));
+        // PlaceOf would search each collider's object for its collider again.
+        for (const Collider* collider : Collider::Enabled()) {
+            const auto seen = Camera::Showing(collider->Object()).WorldToScreenPoint(collider->WorldCenter());
+            places.push_back(seen.value_or(QPointF(-1, -1)));
+        }
         std::erase_if(places, [](QPointF place) { return !Stage::Get().contains(place); });
         const QPointF place = places[chance.bounded(int(places.size()))];
         if (!LeavesTheApplication(place, IsShown("QuitDialog/EscAppText")))

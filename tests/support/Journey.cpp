@@ -201,8 +201,12 @@ Standin::School& Journey::School()
 
 void Journey::WaitForReplies()
 {
+    // Qt opens at most six connections to a host. While the school holds that many, further requests wait in Qt's
+    // queue and never reach it; the clock must run on until the held ones time out, as it would for a user.
+    constexpr int ConnectionsPerHost = 6;
     const auto isAwaiting = [this] {
-        return PendingWork::Count() > (_school ? _school->HeldRequests() : 0) + heldElsewhere();
+        const int held = _school ? _school->HeldRequests() : 0;
+        return PendingWork::Count() > held + heldElsewhere() && held < ConnectionsPerHost;
     };
     // Qt closes a request that timed out on another thread; until then the school counts it in place of its retry.
     if (_school && _school->HeldRequests() > 0)

@@ -43,6 +43,19 @@ void Collect(const SceneObject& parent, const QStringList& names, std::vector<Sc
     }
 }
 
+/// As Collect, but only below what is seen, and only until one is found.
+bool AnySeen(const SceneObject& parent, const QStringList& names)
+{
+    for (const SceneObject& child : parent.Children()) {
+        if (!child.IsActive() || child.Opacity() <= 0)
+            continue;
+        const bool matches = child.Name() == names.first();
+        if ((matches && names.size() == 1) || AnySeen(child, matches && names.size() > 1 ? names.mid(1) : names))
+            return true;
+    }
+    return false;
+}
+
 bool IsSeen(const SceneObject& object)
 {
     for (SceneObject step = object; step; step = step.Parent()) {
@@ -153,7 +166,9 @@ SceneObject Player::Find(const QString& path)
 
 bool Player::IsShown(const QString& path)
 {
-    return IsSeen(Find(path));
+    // Hidden panels stay alive, so a search that skips them is much cheaper than Find.
+    const SceneObject root = SceneObject::Root();
+    return root.IsActive() && root.Opacity() > 0 && AnySeen(root, path.split('/'));
 }
 
 QString Player::TextOf(const QString& path)

@@ -54,12 +54,15 @@ void AuthPage::Open()
 
 void AuthPage::LogOut()
 {
+    _signingIn = false;
     Session::I()->LogOut({}, false, true);
     ShowProfiles(false);
 }
 
 void AuthPage::OnStartButton()
 {
+    if (_signingIn)
+        return;
     const QString email = login->Text().trimmed().toLower();
     login->SetText(email);
     if (!KelintaUtility::IsProperEmail(email)) {
@@ -73,11 +76,13 @@ void AuthPage::OnStartButton()
     session.SetLogin(email);
     session.CurrentEmail = email;
     session.CurrentPassword = password->Text().trimmed();
+    _signingIn = true;
     AuthApi::Login(email, session.CurrentPassword, {this, &AuthPage::OnAuthResponse});
 }
 
 void AuthPage::OnAuthResponse(const std::optional<std::vector<Profile>>& authResponse)
 {
+    _signingIn = false;
     if (!authResponse && AuthApi::unreachable) {
         Session::ShowMessage("no_connection");
         return;

@@ -47,6 +47,8 @@ private:
 
     QString _promptKey;
     QColor _promptColor;
+    /// Another press meanwhile would send a second sign-in, whose answer would sign in again.
+    bool _signingIn = false;
 };
 
 } // namespace Quillon

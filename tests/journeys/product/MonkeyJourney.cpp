@@ -1,64 +1,196 @@
 #include "app/session/Session.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Field.h"
+#include "engine/widgets/Label.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
-#include "tests/support/DeviceJourney.h"
+#include "teacher/screens/QuorUIManager.h"
+#include "tests/support/TeacherJourney.h"
 
 #include <QRandomGenerator>
 
 namespace {
 
-constexpr double PlayTime = 10 * 60;
+constexpr double PlayTime = 60 * 60;
 
 struct MonkeyRun
 {
     const char* name;
     Edition (*edition)();
+    /// Nobody plays as a guest.
     const Demo::Person* person;
 };
 
-/// Presses whatever can be pressed, while the server and the device come and go.
-class Monkey : public DeviceJourney, public testing::WithParamInterface<MonkeyRun>
+bool IsTeacher()
+{
+    return Edition::Current().switches.IS_TEACHER_APP;
+}
+
+/// Presses whatever can be pressed, while the server and the devices come and go.
+class Monkey : public TeacherJourney, public testing::WithParamInterface<MonkeyRun>
 {
 protected:
-    void Act(Standin::Abacus& abacus)
+    void Enter()
+    {
+        const Demo::Person* person = GetParam().person;
+        if (GetParam().edition().switches.IS_TEACHER_APP) {
+            EnterAsTeacher();
+            AddClassDevices(2);
+            return;
+        }
+        Launch(GetParam().edition());
+        UseAbacus(AddAbacus());
+        person ? EnterAs(*person) : EnterAsGuest();
+    }
+
+    void Act()
     {
         constexpr std::array keys{Qt::Key_1, Qt::Key_7, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape};
+        Standin::Abacus& abacus = *abacuses[chance.bounded(int(abacuses.size()))];
         const int roll = chance.bounded(100);
         if (const SceneObject door = WayIn(); door && roll < 50)
-            ClickAt(PlaceOf(door));
+            Touch(PlaceOf(door));
         else if (roll < 70)
             ClickSomething();
         else if (roll < 76)
-            Drag(Anywhere(), Anywhere(), 3);
-        else if (roll < 90)
+            Touch(Anywhere(), true);
+        else if (roll < 89)
             Key(keys[chance.bounded(int(keys.size()))]);
-        else if (roll < 95)
+        else if (roll < 94)
             abacus.SetBeads(chance.bounded(2) * chance.bounded(100));
-        else if (roll < 97)
+        else if (roll < 96)
             abacus.PressButton();
-        else if (roll < 99)
+        else if (roll < 98)
             abacus.DropConnections();
         else
-            School().Faults().Down({}, 2);
+            BreakTheServer();
         Step(chance.bounded(1, 30));
+        if (serverBack && Time::Real() >= *serverBack) {
+            School().Start();
+            serverBack.reset();
+        }
     }
 
+    /// Clicks or drags, and keeps what was pressed, for when it breaks something.
+    void Touch(QPointF place, bool drags = false)
+    {
+        const std::vector<SceneObject> hit = Input::UiAt(place);
+        QStringList names;
+        for (SceneObject step = hit.empty() ? SceneObject() : hit.front(); step; step = step.Parent())
+            names.prepend(step.Name());
+        names.removeAll(QString());
+        lastPress = QString("%1 on %2 in %3").arg(drags ? "drag" : "click", names.join('/'), Scenes::ActiveName());
+        if (drags)
+            Drag(place, Anywhere(), 3);
+        else
+            ClickAt(place);
+    }
+
+    /// Each outage lasts a few requests or up to a minute, so that the application meets them in every state.
+    void BreakTheServer()
+    {
+        Standin::Faults& faults = School().Faults();
+        const int times = chance.bounded(1, 4);
+        switch (chance.bounded(7)) {
+        case 0: faults.Silent({}, times); break;
+        case 1: faults.Slow({}, std::chrono::milliseconds(chance.bounded(500, 8000)), times); break;
+        case 2: faults.ErrorBody({}, "Database is busy", times); break;
+        case 3: faults.OutdatedToken({}, times); break;
+        case 4: School().ExpireTokens(); break;
+        case 5:
+            if (!serverBack)
+                School().Stop();
+            serverBack = Time::Real() + chance.bounded(60);
+            break;
+        default: faults.Down({}, times); break;
+        }
+    }
+
+    /// Time spent past the first screens.
+    static bool IsInside()
+    {
+        if (IsTeacher())
+            return !IsShown("StartWind") && !IsShown("AuthPage");
+        return Scenes::ActiveName() != "main";
+    }
+
+    /// Once the server is back, nothing holds the user in.
+    void SignOut()
+    {
+        School().Faults().Clear();
+        if (std::exchange(serverBack, std::nullopt))
+            School().Start();
+        ASSERT_TRUE(RunUntil([] { return !IsShown("OfflinePanel") && !Scenes::IsLoading(); }, 120));
+        if (IsTeacher()) {
+            Quillon::QuorUIManager::I()->Logout();
+            EXPECT_TRUE(WaitFor("AuthPage"));
+            EXPECT_TRUE(RunUntil([] { return Session::I()->IsGuest(); }));
+            return;
+        }
+        Session::I()->LogOut();
+        EXPECT_TRUE(WaitFor("UserTypePanel"));
+    }
+
+    QString lastPress;
+    /// When the stopped server starts again.
+    std::optional<double> serverBack;
     /// `--gtest_random_seed=N` plays another game.
     QRandomGenerator chance{quint32(GTEST_FLAG_GET(random_seed)) + 1};
 
 private:
-    /// Left to chance, it would spend its time on the first screens. The form remembers the last sign-in.
-    static SceneObject WayIn()
+    /// Left to chance, it would spend its time on the first screens. The forms remember the last sign-in.
+    SceneObject WayIn()
     {
-        const char* choice = GetParam().person ? "UserTypePanel/Pupil" : "UserTypePanel/Guest";
+        if (IsTeacher()) {
+            FillIn("AuthPage", Demo::Teacher);
+            for (const char* door : {"StartWind/Start", "AuthPage/SignIn"}) {
+                if (IsShown(door))
+                    return Find(door);
+            }
+            return {};
+        }
+        if (Scenes::ActiveName() != "main")
+            return {};
+        const Demo::Person* person = GetParam().person;
+        if (person && IsShown("AuthorizationPanel/Profiles")) {
+            for (Label* label : Find("AuthorizationPanel/Profiles").GetComponentsInChildren<Label>()) {
+                if (label->Text() == person->name)
+                    return label;
+            }
+        }
+        if (person)
+            FillIn("AuthorizationPanel", *person);
+        const char* choice = person ? "UserTypePanel/Pupil" : "UserTypePanel/Guest";
         for (const char* door : {"GreetingsPanel/Start", choice, "AuthorizationPanel/SignIn"}) {
-            if (Scenes::ActiveName() == "main" && IsShown(door))
+            if (IsShown(door))
                 return Find(door);
         }
         return {};
+    }
+
+    /// Keys meant for a game may have gone into the form, or another's sign-in may be remembered.
+    static void FillIn(const QString& form, const Demo::Person& person)
+    {
+        if (!IsShown(form + "/Email"))
+            return;
+        Find<Field>(form + "/Email")->SetText(person.email);
+        Find<Field>(form + "/Password")->SetText(person.password);
+    }
+
+    /// A user might well close the application, but then the hour would be over.
+    static bool LeavesTheApplication(QPointF place, bool asksToQuit)
+    {
+        const std::vector<SceneObject> hit = Input::UiAt(place);
+        for (SceneObject step = hit.empty() ? SceneObject() : hit.front(); step; step = step.Parent()) {
+            if (qobject_cast<Button*>(step.Get()))
+                return step.Find("ExitButtonText") || (asksToQuit && step.Name() == "Yes");
+        }
+        return false;
     }
 
     QPointF Anywhere() { return {chance.bounded(Stage::Get().width()), chance.bounded(Stage::Get().height())}; }
@@ -77,10 +209,15 @@ private:
     {
         std::vector<QPointF> places{Anywhere()};
         CollectButtons(&Stage::Get(), places);
-        for (const Collider* collider : Collider::Enabled())
-            places.push_back(PlaceOf(collider->Object()));
+        // PlaceOf would search each collider's object for its collider again.
+        for (const Collider* collider : Collider::Enabled()) {
+            const auto seen = Camera::Showing(collider->Object()).WorldToScreenPoint(collider->WorldCenter());
+            places.push_back(seen.value_or(QPointF(-1, -1)));
+        }
         std::erase_if(places, [](QPointF place) { return !Stage::Get().contains(place); });
-        ClickAt(places[chance.bounded(int(places.size()))]);
+        const QPointF place = places[chance.bounded(int(places.size()))];
+        if (!LeavesTheApplication(place, IsShown("QuitDialog/EscAppText")))
+            Touch(place);
     }
 };
 
@@ -88,26 +225,24 @@ private:
 
 TEST_P(Monkey, BreaksNothingAndCanAlwaysSignOut)
 {
-    Standin::Abacus& abacus = AddAbacus();
-    Launch(GetParam().edition());
-    GetParam().person ? EnterAs(*GetParam().person) : EnterAsGuest();
-
-    double inRooms = 0;
+    Enter();
+    double inside = 0;
     while (Time::Real() < PlayTime && !HasFailure()) {
         const double before = Time::Real();
-        Act(abacus);
-        inRooms += Scenes::ActiveName() == "main" ? 0 : Time::Real() - before;
+        Act();
+        ASSERT_FALSE(Application::IsQuitting()) << "It left the application by a " << lastPress.toStdString();
+        inside += IsInside() ? Time::Real() - before : 0;
     }
-    EXPECT_GT(inRooms, PlayTime / 4) << "It hardly got past the first screens";
-
-    School().Faults().Clear();
-    ASSERT_TRUE(RunUntil([] { return !IsShown("OfflinePanel") && !Scenes::IsLoading(); }));
-    Session::I()->LogOut();
-    EXPECT_TRUE(WaitFor("UserTypePanel"));
+    EXPECT_GT(inside, PlayTime / 4) << "It hardly got past the first screens";
+    SignOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Monkey,
                          testing::Values(MonkeyRun{"Guest", Editions::Student, nullptr},
+                                         MonkeyRun{"Family", Editions::Student, &Demo::Brother},
                                          MonkeyRun{"Ar", Editions::Ar, &Demo::Advanced},
-                                         MonkeyRun{"School", Editions::School, &Demo::Beginner}),
+                                         MonkeyRun{"ArSister", Editions::Ar, &Demo::Sister},
+                                         MonkeyRun{"School", Editions::School, &Demo::Beginner},
+                                         MonkeyRun{"SchoolAdvanced", Editions::School, &Demo::Advanced},
+                                         MonkeyRun{"Teacher", Editions::Teacher, &Demo::Teacher}),
                          [](const auto& run) { return run.param.name; });

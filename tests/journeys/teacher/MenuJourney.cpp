@@ -103,6 +103,18 @@ TEST_F(TeacherMenu, TheServersReasonForASignOutIsShown)
     }
 }
 
+TEST_F(TeacherMenu, ASecondPressWhileSigningInSendsNoSecondSignIn)
+{
+    OpenTeacherForm();
+    School().Faults().Slow("auth/login", 3s, 1);
+    SubmitTeacherForm(Demo::Teacher);
+    Run(1);
+    Click("AuthPage/SignIn");
+    ASSERT_TRUE(WaitFor("GroupRow"));
+    EXPECT_EQ(School().Requests("auth/login").size(), 1U);
+    EXPECT_EQ(School().Requests("profile-selection").size(), 1U);
+}
+
 TEST_F(TeacherMenu, ShowsGroupsPupilsSettingsAndHelp)
 {
     EnterAsTeacher();

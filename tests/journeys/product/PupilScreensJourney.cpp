@@ -1,5 +1,7 @@
 #include "app/roles/IPanelSwitcher.h"
+#include "engine/widgets/Picture.h"
 #include "student/shell/UIPrimeController.h"
+#include "tests/journeys/ar/ArVisit.h"
 #include "tests/journeys/product/Looks.h"
 #include "tests/support/GameJourney.h"
 
@@ -15,10 +17,10 @@ struct PupilEdition
 class PupilScreens : public GameJourney, public testing::WithParamInterface<PupilEdition>
 {
 protected:
-    void Shoot(const QString& screen)
+    void Shoot(const QString& screen, const std::function<void()>& settle = {})
     {
         Run(0.3);
-        ShootEveryLook(*this, QString("%1-%2").arg(GetParam().name, screen));
+        ShootEveryLook(*this, QString("%1-%2").arg(GetParam().name, screen), settle);
     }
 
     static IPanelSwitcher& Panels() { return *Singleton<IPanelSwitcher>::I(); }
@@ -74,13 +76,37 @@ TEST_P(PupilScreens, FitEveryLook)
     Shoot("game-right");
     AwaitMenu();
 
+    // The results load again in another language, and open on the list of days.
     Panels().GoKelintaStatPanel(true);
-    Shoot("statistics");
+    Shoot("statistics", [&] { Run(1); });
+    const QString today = clock.Now().date().toString(Qt::ISODate);
+    Shoot("statistics-day", [&] {
+        Run(1);
+        ClickText(today);
+        Run(0.5);
+    });
+    Click("DailyStatPanel/Close");
     Panels().GoKelintaStatPanel(false);
 
-    UIPrimeController::GoConfirmPanel(Action::SelfContained([] {}));
-    Shoot("confirm");
+    // A question is asked in the language of its moment.
+    const auto ask = [&] {
+        if (IsShown("ConfirmPanel"))
+            Click("ConfirmPanel/No");
+        UIPrimeController::GoConfirmPanel(Action::SelfContained([] {}));
+        Step(2);
+    };
+    ask();
+    Shoot("confirm", ask);
     Click("ConfirmPanel/No");
+
+    Click("DeviceButton");
+    ASSERT_TRUE(WaitFor("AbacusPicker"));
+    Shoot("device-picker");
+    Click("AbacusPicker/Add");
+    ASSERT_TRUE(WaitFor("StartPage"));
+    Shoot("setup-start");
+    Click("SetupWizard/Close");
+    Run(1);
 
     Panels().FeedbackToggle(true);
     Shoot("feedback");
@@ -91,5 +117,33 @@ INSTANTIATE_TEST_SUITE_P(Editions, PupilScreens,
                          testing::Values(PupilEdition{"student", Editions::Student},
                                          PupilEdition{"school", Editions::School}, PupilEdition{"ar", Editions::Ar}),
                          [](const auto& info) { return info.param.name; });
+
+/// The card corner and its jigsaw, which only the augmented edition has.
+class CardCornerScreens : public ArVisit
+{
+protected:
+    void Shoot(const QString& screen)
+    {
+        Run(0.3);
+        ShootEveryLook(*this, "ar-" + screen);
+    }
+};
+
+TEST_F(CardCornerScreens, FitEveryLook)
+{
+    Launch(Editions::Ar(), LookSizes.front());
+    EnterCardCorner();
+    Shoot("corner");
+    Click("ShowCards");
+    AwaitCamera();
+    Shoot("cards");
+    ClickText("Owl");
+    ASSERT_TRUE(RunUntil([] { return !Find<Picture>("CardPicture")->Image().isNull(); }));
+    Shoot("card-preview");
+    Click("CardPreview/Close");
+    SwitchCameraOn();
+    Shoot("no-camera");
+    Click("CloseCamera");
+}
 
 } // namespace

@@ -111,6 +111,16 @@ TEST_P(PupilScreens, FitEveryLook)
     Panels().FeedbackToggle(true);
     Shoot("feedback");
     Panels().FeedbackToggle(false);
+
+    // The school's server fails its checks while the line itself is up.
+    School().Faults().ErrorBody("status", "Down for repairs");
+    School().Faults().Down("api/");
+    Session::I()->RequestMultiplicationSequence({2}, 1, {});
+    ASSERT_TRUE(WaitForText(Said("unstable_connection")));
+    Run(25);
+    Shoot("offline-diagnostics");
+    School().Faults().Clear();
+    ASSERT_TRUE(RunUntil([] { return !IsShown("OfflinePanel"); }, 60));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PupilScreens,

@@ -79,6 +79,11 @@ TEST_F(TeacherScreens, FitEveryLook)
     ASSERT_TRUE(WaitFor("Display"));
     Run(20);
     Shoot("multiplication");
+    for (const SystemLanguage language : LookLanguages) {
+        SwitchLanguage(*this, language);
+        EXPECT_TRUE(TextOf("GamePanel/Progress").startsWith(Said("CurrentOperation") + ": 1 / 3."))
+            << TextOf("GamePanel/Progress").toStdString();
+    }
     Click("ToAnswer");
     ASSERT_TRUE(WaitFor("AnswerScreen", 60));
     Shoot("multiplication-answer");

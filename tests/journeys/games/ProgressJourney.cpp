@@ -6,6 +6,8 @@
 #include "student/diagnostics/UIDiagInternet.h"
 #include "tests/support/GameJourney.h"
 
+#include <QRegularExpression>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 

@@ -7,10 +7,10 @@ namespace {
 class LessonScreens : public LessonJourney
 {
 protected:
-    void Shoot(const QString& screen)
+    void Shoot(const QString& screen, const std::function<void()>& settle = {})
     {
         Run(0.3);
-        ShootEveryLook(*this, "lesson-" + screen);
+        ShootEveryLook(*this, "lesson-" + screen, settle);
     }
 };
 
@@ -20,7 +20,8 @@ TEST_F(LessonScreens, FitEveryLook)
     Run(1);
     Shoot("home");
     OpenTheme(FirstTheme);
-    Shoot("list");
+    // The list is fetched again in each language.
+    Shoot("list", [&] { Run(3); });
     StartLesson();
     Run(2);
     Shoot("playing");

@@ -29,6 +29,12 @@ QString ServerCheckUrl()
 
 } // namespace
 
+void UIDiagInternet::OnStart()
+{
+    // The lines are composed from several texts, so they are composed again in a newly chosen language.
+    Session::OnLanguageChange.Subscribe(this, &UIDiagInternet::UpdateView);
+}
+
 void UIDiagInternet::StartDiagnostic()
 {
     StopAllRoutines();
@@ -43,7 +49,7 @@ void UIDiagInternet::StartDiagnostic()
 void UIDiagInternet::ChangePingText(const QString& key)
 {
     _hasReason = true;
-    pingStatus = Session::GetLanguageString(key);
+    _pingKey = key;
     kelintaPingText->SetActive(true);
     UpdateView();
 }
@@ -76,17 +82,14 @@ void UIDiagInternet::OnServerChecked(bool isconnected)
     _hasReason = _hasReason && isconnected;
     kelintaPingText->SetActive(!isconnected || _hasReason);
     if (!isconnected)
-        pingStatus = Session::GetLanguageString(online ? "unstable_connection" : "no_connection");
+        _pingKey = online ? "unstable_connection" : "no_connection";
     UpdateView();
 }
 
 void UIDiagInternet::SpeedCheckOnOnTestCompleted(double bitsPerSecond)
 {
     const double kilobits = bitsPerSecond / 1000;
-    const QString line = QString("%1 %2 MBps (%3 Mbps)")
-                             .arg(Session::GetLanguageString("connection_speed"), Numbers::Fixed(kilobits / 8000, 3),
-                                  Numbers::Fixed(kilobits / 1000, 3));
-    speedStatus = Coloured(line, kilobits >= SlowestKilobits);
+    _kilobits = kilobits;
     if (kilobits < SlowestKilobits) {
         const QString warning = Session::GetLanguageString("low_connection_speed");
         UIConfirmPanel::Ask({}, {}, warning + '\n' + Numbers::Fixed(kilobits, 1) + " kbit/s",
@@ -98,12 +101,19 @@ void UIDiagInternet::SpeedCheckOnOnTestCompleted(double bitsPerSecond)
 void UIDiagInternet::SetDefault()
 {
     internetStatus.clear();
-    speedStatus.clear();
+    _kilobits.reset();
 }
 
 void UIDiagInternet::UpdateView()
 {
+    QString speedStatus;
+    if (_kilobits) {
+        const QString line = QString("%1 %2 MBps (%3 Mbps)")
+                                 .arg(Session::GetLanguageString("connection_speed"),
+                                      Numbers::Fixed(*_kilobits / 8000, 3), Numbers::Fixed(*_kilobits / 1000, 3));
+        speedStatus = Coloured(line, *_kilobits >= SlowestKilobits);
+    }
     internetStatusText->SetRichText(internetStatus);
     internetSpeedText->SetRichText(speedStatus);
-    kelintaPingText->SetText(pingStatus);
+    kelintaPingText->SetText(_pingKey.isEmpty() ? QString() : Session::GetLanguageString(_pingKey));
 }

@@ -3,6 +3,8 @@
 #include "engine/widgets/Label.h"
 #include "ui/overlays/UIOfflinePanel.h"
 
+#include <optional>
+
 /// Tells, on the offline panel, whether there is internet, how fast it is, and whether the school's server answers.
 class UIDiagInternet : public Component, public IConnectionDiagnostics
 {
@@ -21,6 +23,9 @@ public:
     void ChangePingText(const QString& key) override;
     void SpeedCheckOnOnTestCompleted(double bitsPerSecond);
 
+protected:
+    void OnStart() override;
+
 private:
     Routine CheckEndlessly();
     Routine MeasureSpeed();
@@ -29,8 +34,9 @@ private:
     void UpdateView();
 
     QString internetStatus;
-    QString speedStatus;
-    QString pingStatus;
+    std::optional<double> _kilobits;
+    /// The language key of the server line.
+    QString _pingKey;
     bool online = false;
     bool _hasReason = false;
 };

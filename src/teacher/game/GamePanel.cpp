@@ -54,6 +54,11 @@ void GamePanel::OnStart()
 {
     checkButton->onClick.Subscribe(this, &GamePanel::OnSubmit);
     EKManager::I()->OnDigitsChanged.Subscribe(this, &GamePanel::OnDigitsChanged);
+    // The progress line is composed from several texts, so it is composed again in the new language.
+    Session::OnLanguageChange.Subscribe(this, [this] {
+        if (_shownHint)
+            UpdateHint(_shownHint->current, _shownHint->all, _shownHint->timeHint, _shownHint->timeCheck);
+    });
 }
 
 void GamePanel::OnFrame()
@@ -154,6 +159,7 @@ void GamePanel::PrepareScreen(bool isFirst)
         if (SceneCamera::Instance)
             SceneCamera::Instance->SetSmoothCameraPlace(SceneCameraPlace::GameActionCloseView);
         hintText->SetActive(false);
+        _shownHint.reset();
     } else {
         indicatorsScreen.SetActive(false);
     }
@@ -322,6 +328,7 @@ void GamePanel::ShowProgress(int current, int all) const
 
 void GamePanel::UpdateHint(int current, int all, float timeHint, float timeCheck) const
 {
+    _shownHint = ShownHint{current, all, timeHint, timeCheck};
     hintText->SetActive(true);
     hintText->SetText(QString("%1: %2 / %3. %4: %5. %6: %7.")
                           .arg(Lang::Text("CurrentOperation"), QString::number(current), QString::number(all),

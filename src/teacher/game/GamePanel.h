@@ -95,6 +95,16 @@ private:
     /// Not shown yet; two for each pair.
     std::vector<Operation> _multOperations;
     int _multActions = 0;
+
+    struct ShownHint
+    {
+        int current = 0;
+        int all = 0;
+        float timeHint = 0;
+        float timeCheck = 0;
+    };
+    /// What the progress line says, for another language.
+    mutable std::optional<ShownHint> _shownHint;
 };
 
 } // namespace Quillon

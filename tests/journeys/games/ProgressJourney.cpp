@@ -6,6 +6,8 @@
 #include "student/diagnostics/UIDiagInternet.h"
 #include "tests/support/GameJourney.h"
 
+#include <QRegularExpression>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
@@ -117,6 +119,9 @@ TEST_F(Progress, TheDiagnosticsSayWhichCheckFailsWithoutFloodingTheServer)
     EXPECT_TRUE(TextOf("Diagnostics/Speed").contains("Mbps"));
     EXPECT_EQ(School().Requests("status").size(), 3);
     Screenshot("diagnostics");
+    Session::ChangeLanguage(SystemLanguage::German);
+    EXPECT_TRUE(Shows(Said("unstable_connection")) && Shows(Said("connection_speed"))) << "said again in German";
+    Session::ChangeLanguage(SystemLanguage::English);
 
     Find<UIDiagInternet>("Diagnostics")->SpeedCheckOnOnTestCompleted(127'999);
     EXPECT_TRUE(Shows("\n128.0 kbit/s"));

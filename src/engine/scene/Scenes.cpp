@@ -167,7 +167,9 @@ void Scenes::FinishLoads()
     if (load->progress < ReadProgress) {
         Blueprint(file);
         load->progress = ReadProgress;
-    } else if (load->allowSceneActivation) {
+    }
+    // Read and put in place in the same frame; a load that is held back waits, read, until it is let go.
+    if (load->allowSceneActivation) {
         state.queue.pop_front();
         Activate(*load, file);
     }

@@ -16,7 +16,8 @@ IconBase {
         width: Math.min(icon.width, icon.height)
         height: width
         opacity: icon.color.a
-        source: icon.name ? "image://icon/" + String(icon.color).slice(-6) + "/" + icon.name : ""
+        // Drawn only once it is shown: a hidden panel's icons would slow the start.
+        source: icon.visible && icon.name ? "image://icon/" + String(icon.color).slice(-6) + "/" + icon.name : ""
         sourceSize: Qt.size(pixels, pixels)
     }
 }

@@ -47,7 +47,8 @@ build() {
     local preset=$1 folder=$2
     shift 2
     step "Building ($preset)"
-    [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
+    # A folder that was configured before the presets last changed takes them up again.
+    [ -f "$folder/build.ninja" ] && [ "$folder/CMakeCache.txt" -nt CMakePresets.json ] || cmake --preset "$preset"
     cmake --build "$folder" ${1:+--target} "$@"
 }
 

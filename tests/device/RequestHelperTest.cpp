@@ -4,6 +4,7 @@
 #include "net/socket/WebSocketEx.h"
 #include "tests/support/Frames.h"
 
+#include <QCoreApplication>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -17,7 +18,9 @@ protected:
     {
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
-            QObject::connect(server.nextPendingConnection(), &QWebSocket::textMessageReceived,
+            QWebSocket* peer = server.nextPendingConnection();
+            peer->setParent(&server);
+            QObject::connect(peer, &QWebSocket::textMessageReceived,
                              [this](const QString& text) { heard += text.toStdString(); });
         });
         const auto socket =

@@ -7,9 +7,12 @@
 #include "tests/net/Roles.h"
 #include "tests/support/Frames.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <gtest/gtest.h>
 
 /// Records how a request was answered.
 template <class T>

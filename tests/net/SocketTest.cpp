@@ -9,6 +9,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 /// Greets whoever connects, as a device does.
@@ -20,6 +22,7 @@ struct Peer : QWebSocketServer
         port = serverPort();
         connect(this, &QWebSocketServer::newConnection, this, [this] {
             client = nextPendingConnection();
+            client->setParent(this);
             ++connections;
             if (greets)
                 client->sendBinaryMessage("hello");

@@ -13,6 +13,28 @@
 #include <QBuffer>
 #include <QQuickWindow>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+/// What the window shows. Grabbing a window that the platform never put on screen, as the tests do, leaves Qt's scene
+/// graph of that one drawing unfreed when the window closes; the leak checker is told that it is none of ours.
+QImage Grab(QQuickWindow& window)
+{
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_disable();
+    QImage picture = window.grabWindow();
+    __lsan_enable();
+    return picture;
+#else
+    return window.grabWindow();
+#endif
+}
+
+} // namespace
+
 void ScreenshotHelper::SetActive(const std::vector<SceneObject>& objects, bool flag)
 {
     TransformEx::SetActive(objects, flag);
@@ -52,7 +74,7 @@ Routine ScreenshotHelper::Capture()
     SetPhotoActive(true);
     co_await EndOfFrame();
 
-    currentScreenshoot = Stage::Get().window()->grabWindow();
+    currentScreenshoot = Grab(*Stage::Get().window());
     photo->SetImage(currentScreenshoot);
     if (!currentScreenshoot.isNull())
         SetAspectRatio(float(currentScreenshoot.width()) / float(currentScreenshoot.height()));

@@ -42,8 +42,8 @@ Item {
     // Windows.
     LessonPanel {}
     OlympicLadder {}
-    StatPanel {}
-    DailyStatPanel {}
+    StatPanel { covered: daily.visible }
+    DailyStatPanel { id: daily }
     AchievementsPanel {}
     FeedbackPanel { ShellPanel { role: ShellPanel.Feedback } }
 }

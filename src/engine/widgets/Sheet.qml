@@ -12,6 +12,8 @@ Card {
     property color accent: Theme.persimmon
     readonly property alias closeButton: close
     property alias closable: close.visible
+    // Off while another sheet lies over this one: the ribbon stays in place but does not show round the other's.
+    property bool titleShown: true
 
     signal closeClicked()
 
@@ -28,6 +30,7 @@ Card {
         width: Math.min(heading.implicitWidth + 80, sheet.width - 130)
         height: 62
         visible: heading.text !== ""
+        opacity: sheet.titleShown ? 1 : 0
         radius: 24
         color: sheet.accent
         rim: sheet.accent

@@ -51,7 +51,7 @@ Item {
                 accent: Theme.teal
 
                 Item {
-                    anchors { fill: parent; bottomMargin: buttons.height + Theme.gap }
+                    anchors { fill: parent; bottomMargin: buttons.used ? buttons.height + Theme.gap : 0 }
 
                     StartView {
                         id: start
@@ -179,6 +179,11 @@ Item {
                 }
                 Item {
                     id: buttons
+
+                    // A page without any of these buttons, such as the first one where the device cannot join a
+                    // network by itself, takes the whole height.
+                    readonly property bool used: previous.visible || refresh.visible || next.visible
+                                                 || (manualButton.visible && start.visible)
 
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: next.height

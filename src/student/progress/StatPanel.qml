@@ -7,6 +7,8 @@ import Vandelix.Ui
 Item {
     id: root
 
+    // The daily panel lies over this one.
+    property bool covered: false
     readonly property var modes: [
         { icon: "abacus", key: "StatOnAbacus", color: Theme.persimmon },
         { icon: "bulb", key: "StatInMind", color: Theme.plum },
@@ -54,6 +56,7 @@ Item {
         width: 1180
         height: 620
         titleKey: "StatHeaderText"
+        titleShown: !root.covered
         accent: Theme.teal
         onCloseClicked: panel.OnClose()
 

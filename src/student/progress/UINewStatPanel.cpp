@@ -7,6 +7,17 @@
 #include "net/api/UserApi.h"
 #include "student/progress/UIStatPanel.h"
 
+void UINewStatPanel::OnEnable()
+{
+    // The rows carry the unit of speed in the language of the moment they were drawn.
+    Session::OnLanguageChange.Subscribe(this, &UINewStatPanel::UpdateView);
+}
+
+void UINewStatPanel::OnDisable()
+{
+    Session::OnLanguageChange.Unsubscribe(this);
+}
+
 void UINewStatPanel::Init(Mode openedFor, const std::vector<StatItem>& byDates)
 {
     _opening.Renew();

@@ -38,6 +38,10 @@ public:
 Q_SIGNALS:
     void viewChanged();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     /// The old server keeps no records of automatic homework, so the local counters stand in for them.
     bool ShowsCounters() const;

@@ -54,6 +54,12 @@ TEST_F(Progress, AGuestSeesEachDayAndOnlyTodayUnderToday)
     Click("DailyStatPanel/MiniGameName1");
     EXPECT_THAT(ShownTexts("InMind"), ElementsAre(Said("StatInMind"), "2 s", "2/3"));
     Screenshot("statistics-day");
+    // The open day is drawn again in another language, unit and all.
+    Session::ChangeLanguage(SystemLanguage::Ukrainian);
+    Run(1);
+    EXPECT_THAT(ShownTexts("InMind"), ElementsAre(Said("StatInMind"), "2 с", "2/3"));
+    Session::ChangeLanguage(SystemLanguage::English);
+    Run(1);
     Click("DailyStatPanel/Close");
     EXPECT_TRUE(Shows(Said("StatHeaderText")));
 

@@ -23,6 +23,8 @@ PictureBase {
         sourceSize: Qt.size(pixels(width), pixels(height))
         fillMode: Image.PreserveAspectFit
         cache: picture.file !== ""
-        mipmap: !drawing && cache
+        // No mipmaps: the pictures are drawn near their own size, and making them costs the software renderer a
+        // tenth of a second at the start.
+        mipmap: false
     }
 }

@@ -45,13 +45,23 @@ Item {
         color: Theme.paperShade
         onClicked: schools.Open()
     }
-    Label {
-        id: version
-
-        objectName: "Version"
+    // On a pill of its own, so that the landscape's flowers never lie over it.
+    Rectangle {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-        size: Theme.textSmall
-        color: Theme.white
+        width: version.implicitWidth + 2 * Theme.gap
+        height: version.implicitHeight + 8
+        radius: height / 2
+        color: Theme.faded(Theme.night, 0.7)
+        visible: version.text !== ""
+
+        Label {
+            id: version
+
+            objectName: "Version"
+            anchors.centerIn: parent
+            size: Theme.textSmall
+            color: Theme.white
+        }
     }
 
     SchoolsWindow { id: schools }

@@ -8,6 +8,11 @@
 
 using testing::HasSubstr;
 
+/// Where the kernel refuses the mounts that a failing disk needs, the test is skipped with the kernel's reason.
+#define SKIP_WITHOUT_FAILING_DISK()                                                                                    \
+    if (const auto refused = Sandbox::WhyNoFailingDisk())                                                              \
+    GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString()
+
 namespace {
 
 /// The local databases' complaints, which are logged as exceptions.
@@ -68,8 +73,7 @@ protected:
 
 TEST_P(FailingDisk, LogsEachFailedWriteKeepsTheFilesAndGoesOn)
 {
-    if (const auto refused = Sandbox::WhyNoFailingDisk())
-        GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString();
+    SKIP_WITHOUT_FAILING_DISK();
 
     InEarlierRun([&] {
         PlanOneSet("playtime = 50");
@@ -133,8 +137,7 @@ protected:
 
 TEST_P(TeacherOnFailingDisk, LogsTheStoreErrorKeepsTheStoreAndGoesOn)
 {
-    if (const auto refused = Sandbox::WhyNoFailingDisk())
-        GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString();
+    SKIP_WITHOUT_FAILING_DISK();
 
     InEarlierRun([&] {
         EnterAsTeacher();
@@ -172,8 +175,7 @@ class LessonsOnFailingDisk : public LessonJourney, public testing::WithParamInte
 
 TEST_P(LessonsOnFailingDisk, KeepTheProgressAndTheCacheAndGoOn)
 {
-    if (const auto refused = Sandbox::WhyNoFailingDisk())
-        GTEST_SKIP() << "No failing disk can be made here: " << refused->toStdString();
+    SKIP_WITHOUT_FAILING_DISK();
 
     InEarlierRun([&] {
         EnterSchool();

@@ -16,7 +16,9 @@ endif()
 
 if(VANDELIX_SANITIZE)
     add_compile_options(-fsanitize=${VANDELIX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${VANDELIX_SANITIZE})
+    # The checkers' records of every global and every check point each need a relocation in a position-independent
+    # program, several hundred megabytes of them in each test; a program at a fixed address needs none.
+    add_link_options(-fsanitize=${VANDELIX_SANITIZE} -no-pie)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VANDELIX_SANITIZE MATCHES "undefined")
         # clang 14 cannot emit the function check's prologue for coroutines that coverage instruments.
         add_compile_options(-fno-sanitize=function)

@@ -46,12 +46,17 @@ struct Classroom
     void Play(const QString& frames)
     {
         QuorApp::ResetOnlineUsers();
-        lesson.ResetCurrentExample();
+        lesson.Start();
         WebSocketEx& socket = *api.websocket;
         api.events->OnFirstMessage(socket);
+        // No exercise is announced before the input's own frames.
+        api.events->OnMessage(socket, {.Data = R"(42["sequance",{"hashSequence":""}])"});
         for (const QString& frame : frames.split('\n'))
             api.events->OnMessage(socket, {.Data = frame, .RawData = frame.toUtf8()});
-        GroupLesson::MergeStats(lesson.GetStatForExample());
+        // The example's rows, and the lesson's once it ends.
+        lesson.GetStatForExample();
+        lesson.ResetCurrentExample();
+        lesson.GetLessonStats();
         api.events->OnError(socket, {.Message = frames.left(40)});
         api.events->OnClose(socket, std::nullopt);
     }

@@ -262,3 +262,27 @@ TEST_F(OldServerWrites, AResultIsSavedWhenTheServerSaidAnything)
     EXPECT_EQ(totals, 2) << "the olympiad's total is confirmed whatever the reply";
     EXPECT_EQ(session->Token(), Pupil.token);
 }
+
+/// The old sign-in tells an empty answer from none, and an outdated application from any other reply, even one cut
+/// short.
+TEST_F(OldServerSession, TheOldSignInTellsNoUsersFromNoAnswer)
+{
+    const Lifetime lifetime;
+    const auto users = [&](const QByteArray& body) {
+        School().Faults().Canned("api/authorization", Standin::Reply::Text(body), 1);
+        std::optional<QStringList> tokens;
+        session->RequestLogin("ann@school.test", Password, {lifetime, [&](const std::optional<AuthResponse>& reply) {
+                                                                if (reply) {
+                                                                    tokens.emplace();
+                                                                    for (const AuthUser& user : reply->data)
+                                                                        tokens->append(user.token);
+                                                                }
+                                                            }});
+        Run(0.5);
+        return tokens;
+    };
+    EXPECT_EQ(users(" {} "), QStringList());
+    EXPECT_EQ(users(R"({"info":"old_app_version","da)"), QStringList{"old_app_version"});
+    EXPECT_EQ(users(R"({"data":[{"token":"t9","na)"), std::nullopt);
+    EXPECT_EQ(users(""), std::nullopt);
+}

@@ -10,6 +10,7 @@
 #include "tests/support/Journey.h"
 
 using Damage::Outcome;
+using testing::ElementsAre;
 
 namespace {
 
@@ -285,4 +286,25 @@ TEST_F(OldServerSession, TheOldSignInTellsNoUsersFromNoAnswer)
     EXPECT_EQ(users(R"({"info":"old_app_version","da)"), QStringList{"old_app_version"});
     EXPECT_EQ(users(R"({"data":[{"token":"t9","na)"), std::nullopt);
     EXPECT_EQ(users(""), std::nullopt);
+}
+
+/// A map reply that mentions that the school has no settings is no map; it is the other reply only where that quotes
+/// the word among more, and says something.
+TEST_F(OldServerSession, AReplyWithoutSettingsIsNoMap)
+{
+    const Lifetime lifetime;
+    const auto read = [&](const QByteArray& body) {
+        School().Faults().Canned("api/getAutoHWMap", Standin::Reply::Text(body), 1);
+        std::vector<QString> seen;
+        session->RequestAutoHomeworkMap({lifetime, [&](const auto& map, const auto& other) {
+                                             seen = {map ? "map" : "", other ? other->cycles_done : ""};
+                                         }});
+        Run(0.5);
+        return seen;
+    };
+    EXPECT_THAT(read(R"({"response":"no_settings","cycles_done":"3/12"})"), ElementsAre("", "3/12"));
+    EXPECT_THAT(read(R"("no_settings")"), ElementsAre("", ""));
+    EXPECT_THAT(read(R"({"response":"no_settings_yet","cycles_done":"3/12"})"), ElementsAre("", ""));
+    EXPECT_THAT(read(R"({"error":"no_settings","response":"","cycles_done":"3/12"})"), ElementsAre("", ""));
+    EXPECT_THAT(read(R"({"map":[],"cycles_done":"3/12"})"), ElementsAre("map", ""));
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 namespace Damage {
 
@@ -133,6 +134,34 @@ inline void Sweep(const char* validText, const std::string& anyType, const std::
                 ask(Text(changed));
         }
     }
+}
+
+/// The texts that `Sweep` gives, without pairing them: the valid one cut short and emptied, and then with each member
+/// left out, and given each type that it has not.
+inline std::vector<QByteArray> Variants(const Json& valid)
+{
+    const QByteArray whole = Text(valid);
+    std::vector<QByteArray> texts{"", "{}", "[]", "null", "\"\""};
+    for (const qsizetype length : {qsizetype(1), whole.size() / 3, whole.size() / 2, whole.size() - 1}) {
+        if (length > 0 && length < whole.size())
+            texts.push_back(whole.left(length));
+    }
+    std::vector<Json::json_pointer> members;
+    Members(valid, Json::json_pointer(), members);
+    for (const Json::json_pointer& member : members) {
+        Json without = valid;
+        without[member.parent_pointer()].erase(member.back());
+        texts.push_back(Text(without));
+        for (const auto& others : {std::span(Foreign), std::span(Loose)}) {
+            for (const Json& other : others) {
+                Json changed = valid;
+                changed[member] = other;
+                if (!SameType(valid[member], other))
+                    texts.push_back(Text(changed));
+            }
+        }
+    }
+    return texts;
 }
 
 } // namespace Damage

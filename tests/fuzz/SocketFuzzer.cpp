@@ -7,7 +7,7 @@
 
 namespace {
 
-/// What the teacher's edition reads of a classroom frame.
+/// The records that a classroom frame is read into. ClassroomFuzzer.cpp gives the frames to the teacher's handler.
 void ReadClassroomFrame(const QString& frame)
 {
     const auto event = WsApiBase::Parse(frame);

@@ -12,6 +12,13 @@
 
 using namespace OldServer;
 
+namespace {
+
+/// The map's reply for a school that has set up no automatic homework.
+const QString NoSettings = "no_settings";
+
+} // namespace
+
 void Session::SetHomeworkSet(bool value)
 {
     const QColor color = std::exchange(isHomeworkSet, value) != value ? Colors::Red : Colors::DarkGreen;
@@ -85,8 +92,10 @@ void Session::RequestAutoHomeworkMap(const MapReply& callback)
 {
     const Form form = UserForm().Add("current_date", QString::number(Time::Calendar().toMSecsSinceEpoch()));
     AskOldServer(AUTO_HOMEWORK_MAP, form, [this, callback](const QString& text) {
-        if (text.contains("no_settings")) {
-            const auto other = JsonEx::ParseAs<AutoHWMapAltResponse>(text);
+        if (text.contains(NoSettings)) {
+            // Only a reply that quotes the word among more can be the other reply; the quoted word alone says no more.
+            const bool mayBeOther = text.contains(NoSettings + '"') && text != '"' + NoSettings + '"';
+            const auto other = mayBeOther ? JsonEx::ParseAs<AutoHWMapAltResponse>(text) : std::nullopt;
             callback(std::nullopt, other && !other->response.isEmpty() ? other : std::nullopt);
             return;
         }

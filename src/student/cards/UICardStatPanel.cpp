@@ -33,9 +33,11 @@ void UICardStatPanel::CardStatCallback(const std::optional<Cards>& cards)
     Keep(*cards);
     Cards shown = *cards;
     std::erase_if(shown, [](const CardResponse& card) { return !card.Issued() && !card.processing; });
-    const auto inProgress = std::ranges::stable_partition(shown, std::logical_not(), &CardResponse::processing);
-    if (!inProgress.empty())
-        PuzzleManager::I()->UpdatePuzzle(inProgress.front());
+    // Not the ranges form, whose result clang 14 cannot read.
+    const auto inProgress =
+        std::stable_partition(shown.begin(), shown.end(), [](const CardResponse& card) { return !card.processing; });
+    if (inProgress != shown.end())
+        PuzzleManager::I()->UpdatePuzzle(*inProgress);
     for (const CardResponse& card : shown)
         AddCardItem(card);
 }
@@ -48,7 +50,7 @@ void UICardStatPanel::CardStatCallback(const Cards& cards, bool /*updateIcon*/)
         if (std::ranges::find(shown, card._id, &CardResponse::_id) == shown.end())
             shown.push_back(card);
     }
-    std::ranges::stable_partition(shown, &CardResponse::Issued);
+    std::stable_partition(shown.begin(), shown.end(), [](const CardResponse& card) { return card.Issued(); });
     for (const CardResponse& card : shown)
         AddCardItem(card);
 }

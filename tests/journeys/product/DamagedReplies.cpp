@@ -1,8 +1,8 @@
-// Every kind of reply that the client reads, cut short, emptied and with each member's type changed in turn. Whatever
-// arrives, the caller is answered once, nothing is retried or signed out, and a damaged reply never yields values that
-// the valid one did not hold.
+// Every kind of reply that the client reads from the new server, the bank and the sockets, cut short, emptied and with
+// each member's type changed in turn. Whatever arrives, the caller is answered once, nothing is retried or signed out,
+// and a damaged reply never yields values that the valid one did not hold. The old server's replies, which the session
+// takes, are swept in DamagedOldReplies.cpp.
 
-#include "app/session/OldServer.h"
 #include "bank/api/BankApi.h"
 #include "net/api/ArApi.h"
 #include "net/api/AuthApi.h"
@@ -12,54 +12,13 @@
 #include "net/events/ClassroomEvents.h"
 #include "net/events/ServerCommand.h"
 #include "net/socket/OneShot.h"
+#include "tests/journeys/product/Damage.h"
 #include "tests/net/NetworkTest.h"
 
 namespace {
 
+using Damage::Outcome;
 using Standin::Reply;
-
-/// What one reply made of the callback: how often it ran, and what it was given, as JSON.
-struct Outcome
-{
-    template <class T>
-    static Json Show(const T& value)
-    {
-        return Json(value);
-    }
-
-    /// For callers that are given a record or nothing.
-    template <class T>
-    Api::Reply<T> Take()
-    {
-        blank = Show(T{});
-        return {lifetime, [this](const std::optional<T>& value) { Record(value ? Show(*value) : Json()); }};
-    }
-
-    /// For the bank's payments, which are given a classified response. Only a result without an error is taken.
-    template <class Response>
-    Callback<Response> TakeResponse()
-    {
-        using Result = typename decltype(Response(Json()).result)::value_type;
-        blank = Show(Result{});
-        return {lifetime, [this](const Response& response) {
-                    Record(response.result && !response.error ? Show(*response.result) : Json());
-                }};
-    }
-
-    void Record(Json value)
-    {
-        ++calls;
-        shown = std::move(value);
-    }
-
-    bool Delivered() const { return !shown.is_null() && shown != blank; }
-
-    int calls = 0;
-    Json shown;
-    /// What an empty reply of the right shape reads as.
-    Json blank;
-    Lifetime lifetime;
-};
 
 struct Kind
 {
@@ -89,16 +48,6 @@ void ReadClassroomEvent(const char* name, const QString& data, Outcome& outcome)
 {
     const auto event = WsApiBase::Parse(QString("42[\"%1\",%2]").arg(name, data));
     outcome.Take<T>()(event ? event->Get<T>() : std::nullopt);
-}
-
-/// Asks the old server as the session does: the text, trimmed, read as a record.
-template <class T>
-void AskOldServer(const QString& path, Outcome& outcome)
-{
-    ApiHelper::StartRoutine([](QString at, Api::Reply<T> reply) -> Routine {
-        const ApiReply answer = co_await OldServer::Post(at, Form().Add("token", "t"));
-        reply(OldServer::RecordOf<T>(OldServer::TextOf(answer)));
-    }(path, outcome.Take<T>()));
 }
 
 // clang-format off
@@ -154,20 +103,6 @@ const Kind Kinds[] = {
         "answer_correct":"9","answer_avg_time":"1.5","position":1,"user":{"name":"Ann","current_user":true}}],
         "leader_last_day":{"level_id":"2","position":1,"user":{"name":"Bo"}}}})",
      [](Outcome& o, auto) { OlympiadApi::GetStat(2, o.Take<OlympicStatisticsRequest>()); }},
-    {"OldSignIn", "api/authorization", R"({"data":[{"token":"t9","name":"Ann","role_id":5,"id":11,
-        "balance":1.5}],"info":"ok"})",
-     [](Outcome& o, auto) { AskOldServer<AuthResponse>("api/authorization", o); }},
-    {"OldProfileSelection", "api/profile-select", R"({"token":"t10","error":""})",
-     [](Outcome& o, auto) { AskOldServer<ProfileSelectResponse>("api/profile-select", o); }},
-    {"OldSchoolSettings", "api/getTopicDigits", R"({"topic":"[1,2,3]","digits":"2"})",
-     [](Outcome& o, auto) { AskOldServer<SchoolSettingsResponse>("api/getTopicDigits", o); }},
-    {"OldSequence", "api/getDedSeq", R"({"sequence":["5","-3","+1"],"start_time":"800"})",
-     [](Outcome& o, auto) { AskOldServer<SequenceResponse>("api/getDedSeq", o); }},
-    {"OldHomework", "api/loadHW", R"({"topic":[1,2],"optype":"plus","opnum":"3","calculate":1,"digits":2,
-        "speed":0.8,"actions":5,"game_time":60.5,"show_time":0.7,"blocked":0})",
-     [](Outcome& o, auto) { AskOldServer<HomeworkResponse>("api/loadHW", o); }},
-    {"OldAutoHomework", "api/getAutoHWMap", R"({"response":"3","cycles_done":"1","error":""})",
-     [](Outcome& o, auto) { AskOldServer<AutoHWMapAltResponse>("api/getAutoHWMap", o); }},
     {"BankSignIn", "customers/check-exist", R"({"jwt":"b1","customer":{"id":4,"first_name":"Ann","balance":12,
         "acc":"4000"}})",
      [](Outcome& o, auto) { BankApi::CheckExistCustomer(o.Take<LoginResult>()); }},
@@ -195,33 +130,6 @@ const Kind Kinds[] = {
      [](Outcome& o, const QString& body) { OneShot::ProcessWsResponse<ServerStatusCommand>(body, o.Take<ServerStatusCommand>()); }},
 };
 // clang-format on
-
-/// Values of each JSON type. Those that no member of another type is read from stand first.
-const Json Foreign[] = {nullptr, Json::object(), Json::array()};
-const Json Loose[] = {"x~", 7.5, true};
-
-bool SameType(const Json& a, const Json& b)
-{
-    return a.type() == b.type() || (a.is_number() && b.is_number());
-}
-
-/// Each member of an object, at any depth, as a JSON pointer; a list is represented by its first element.
-void Members(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& into)
-{
-    if (value.is_object()) {
-        for (const auto& [name, member] : value.items()) {
-            into.push_back(at / name);
-            Members(member, at / name, into);
-        }
-    } else if (value.is_array() && !value.empty()) {
-        Members(value.front(), at / 0, into);
-    }
-}
-
-QByteArray Text(const Json& value)
-{
-    return JsonEx::ToBytes(value);
-}
 
 class DamagedReply : public NetworkTest, public testing::WithParamInterface<Kind>
 {
@@ -252,40 +160,7 @@ protected:
 
 TEST_P(DamagedReply, IsRefusedOrReadAsOnlyWhatItHolds)
 {
-    const Json valid = JsonEx::Parse(GetParam().valid).value();
-    ASSERT_FALSE(Ask(Text(valid)).is_null()) << "the valid reply is taken";
-
-    const QByteArray whole = Text(valid);
-    for (const qsizetype length : {qsizetype(1), whole.size() / 3, whole.size() / 2, whole.size() - 1}) {
-        if (length > 0 && length < whole.size()) {
-            EXPECT_TRUE(Ask(whole.left(length)).is_null()) << whole.left(length).toStdString();
-        }
-    }
-    for (const QByteArray empty : {"", "{}", "[]", "null", "\"\""})
-        EXPECT_TRUE(Ask(empty).is_null()) << empty.toStdString();
-
-    std::vector<Json::json_pointer> members;
-    Members(valid, Json::json_pointer(), members);
-    for (const Json::json_pointer& member : members) {
-        Json without = valid;
-        without[member.parent_pointer()].erase(member.back());
-        const Json absent = Ask(Text(without));
-
-        const Json& original = valid[member];
-        for (const Json& other : Foreign) {
-            if (SameType(original, other) || member.back() == GetParam().anyType)
-                continue;
-            Json changed = valid;
-            changed[member] = other;
-            EXPECT_EQ(Ask(Text(changed)), absent) << "a wrong type reads as absent: " << Text(changed).toStdString();
-        }
-        for (const Json& other : Loose) {
-            Json changed = valid;
-            changed[member] = other;
-            if (!SameType(original, other))
-                Ask(Text(changed));
-        }
-    }
+    Damage::Sweep(GetParam().valid, GetParam().anyType, [this](const QByteArray& body) { return Ask(body); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedReply, testing::ValuesIn(Kinds), testing::PrintToStringParamName());

@@ -56,4 +56,38 @@ TEST_F(BankScreens, FitEveryLook)
     Shoot("cart-confirm");
 }
 
+struct BankEdition
+{
+    const char* name;
+    Edition (*edition)();
+};
+
+/// The other editions that have the ATM put their own buttons round it: one page of each kind shows whether they fit.
+class BankInEdition : public BankVisit, public testing::WithParamInterface<BankEdition>
+{
+protected:
+    void Shoot(const QString& screen) { ShootEveryLook(*this, QString("bank-%1-%2").arg(GetParam().name, screen)); }
+};
+
+TEST_P(BankInEdition, FitsEveryLook)
+{
+    Launch(GetParam().edition(), LookSizes.front());
+    Visit(Demo::Advanced);
+    Shoot("menu");
+    Tap("ToTransfer");
+    Shoot("card");
+    Tap("Bank/Back");
+    Tap("ToShop");
+    Tap("Star stickers/Add");
+    Shoot("shop");
+    Tap("OpenCart");
+    Click("bank_buy");
+    ASSERT_TRUE(WaitFor("ConfirmPanel"));
+    Shoot("cart-confirm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BankInEdition,
+                         testing::Values(BankEdition{"ar", Editions::Ar}, BankEdition{"school", Editions::School}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace

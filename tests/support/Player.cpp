@@ -10,8 +10,10 @@
 #include "tests/support/Frames.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <algorithm>
@@ -296,6 +298,16 @@ void Player::Fill(const QString& path, const QString& text)
 void Player::Resize(QSize windowSize)
 {
     Window().resize(windowSize);
+    // A real window system answers later, also to earlier requests; a picture taken before then has an old size.
+    for (const QDeadlineTimer deadline(std::chrono::seconds(5)); IsRendered(); QThread::usleep(200)) {
+        QGuiApplication::sync();
+        if (Window().size() == windowSize)
+            break;
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "The window was not resized to " << windowSize.width() << 'x' << windowSize.height();
+            break;
+        }
+    }
     Stage::Get().Fit(windowSize);
     Step(2);
 }
@@ -311,7 +323,16 @@ void Player::Screenshot(const QString& screen)
     const QString label = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('-', 1);
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
     folder.mkpath(".");
-    EXPECT_TRUE(Window().grabWindow().save(folder.filePath(label + '-' + screen + ".png")));
+    // The window system may not have given the window its new size yet, or the first frame at that size not drawn.
+    const QSize size = Window().size() * Window().devicePixelRatio();
+    QImage picture = Window().grabWindow();
+    for (int frame = 0; picture.size() != size && frame < 60; ++frame) {
+        QGuiApplication::sync();
+        Step();
+        picture = Window().grabWindow();
+    }
+    EXPECT_EQ(picture.size(), size) << "The picture of " << screen.toStdString() << " has an old size";
+    EXPECT_TRUE(picture.save(folder.filePath(label + '-' + screen + ".png")));
 }
 
 bool Player::IsRendered()

@@ -1,5 +1,7 @@
 #include "setup/pages/Page.h"
 
+#include "app/session/Session.h"
+
 namespace EKelintaWiFi::UI {
 
 void Page::Show()
@@ -20,8 +22,24 @@ void Page::Hide()
 
 void Page::SetLoading(const QString& text, bool isButton)
 {
+    _loadingText = {};
     if (Pages().IsCurrentPage(this))
         Pages().SetLoading(true, text, isButton);
+}
+
+void Page::SetLoading(const std::function<QString()>& compose, bool isButton)
+{
+    if (!std::exchange(_followsLanguage, true))
+        Session::OnLanguageChange.Subscribe(this, &Page::OnLanguageChange);
+    SetLoading(compose(), isButton);
+    _loadingText = compose;
+    _loadingButton = isButton;
+}
+
+void Page::OnLanguageChange()
+{
+    if (_loadingText && IsLoading())
+        SetLoading(_loadingText, _loadingButton);
 }
 
 } // namespace EKelintaWiFi::UI

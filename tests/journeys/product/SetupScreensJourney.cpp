@@ -1,3 +1,4 @@
+#include "foundation/text/StringEx.h"
 #include "tests/journeys/product/Looks.h"
 #include "tests/journeys/setup/SetupJourney.h"
 #include "tests/setup/plugins/ScriptedAndroid.h"
@@ -92,6 +93,9 @@ TEST_F(SetupScreens, ASilentDeviceFitsEveryLook)
     Run(1);
     Shoot("sending");
     ASSERT_TRUE(WaitForText(Said("AbacusNotSetup"), 40));
+    // The pop-up stays until it is tapped, and follows a change of language meanwhile.
+    SwitchLanguage(*this, SystemLanguage::Ukrainian);
+    EXPECT_TRUE(Shows(Said("AbacusNotSetup")) && Shows(Said("AbacusNotSetupHint")));
     Shoot("failure");
 }
 
@@ -164,9 +168,15 @@ TEST_F(SetupScreens, AClassOnAPhoneFitsEveryLook)
     Click("TakeAll");
     SubmitPassword();
     ASSERT_TRUE(WaitForText("1/3"));
+    // What the wizard is doing is told again in a language that is chosen meanwhile.
+    SwitchLanguage(*this, SystemLanguage::German);
+    EXPECT_THAT(TextOf("SetupLoading/Progress").toStdString(),
+                testing::HasSubstr(Said("WifiSetupStep1").toStdString()));
     Shoot("class-progress", [&] { Step(); });
     ASSERT_TRUE(WaitFor("ReportPage", 60));
     Run(5);
+    SwitchLanguage(*this, SystemLanguage::German);
+    EXPECT_EQ(TextOf("ReportPage/Report"), StringEx::Format(Said("SetupReport"), {"3"}));
     Shoot("class-report");
     Click("ReportPage/YesButtonText");
     Shoot("class-done");

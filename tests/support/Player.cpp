@@ -323,7 +323,7 @@ void Player::Screenshot(const QString& screen)
     const QString label = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('-', 1);
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
     folder.mkpath(".");
-    // The window system may not have given the window its new size yet, or the first frame at that size not drawn.
+    // The window system may not have given the window its new size yet, or the renderer not have taken it up.
     const QSize size = Window().size() * Window().devicePixelRatio();
     QImage picture = Window().grabWindow();
     for (int frame = 0; picture.size() != size && frame < 60; ++frame) {

@@ -66,7 +66,7 @@ TEST_F(HomeworkScreens, APlayedDayFitsEveryLook)
     ASSERT_TRUE(RunUntil([] { return Board() == "3"; }));
     Shoot("right-answer-shown");
     Answer();
-    Run(1);
+    Run(0.3);
     Shoot("right");
 
     // The card comes back with the first set done.

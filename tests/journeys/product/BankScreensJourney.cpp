@@ -3,11 +3,23 @@
 
 namespace {
 
+/// A question is asked in the language of its moment, so it is asked again in each look.
+void AskToBuy(BankVisit& visit)
+{
+    if (Player::IsShown("ConfirmPanel"))
+        visit.Click("ConfirmPanel/No");
+    visit.Click("bank_buy");
+    ASSERT_TRUE(visit.WaitFor("ConfirmPanel"));
+}
+
 /// Every page of the ATM and its shop, in every look. A clipped text fails its screenshot.
 class BankScreens : public BankVisit
 {
 protected:
-    void Shoot(const QString& screen) { ShootEveryLook(*this, "bank-" + screen); }
+    void Shoot(const QString& screen, const std::function<void()>& settle = {})
+    {
+        ShootEveryLook(*this, "bank-" + screen, settle);
+    }
 };
 
 TEST_F(BankScreens, WelcomeANewcomer)
@@ -51,9 +63,7 @@ TEST_F(BankScreens, FitEveryLook)
     Tap("Bank/Back");
     Tap("OpenCart");
     Shoot("cart");
-    Click("bank_buy");
-    ASSERT_TRUE(WaitFor("ConfirmPanel"));
-    Shoot("cart-confirm");
+    Shoot("cart-confirm", [&] { AskToBuy(*this); });
 }
 
 struct BankEdition
@@ -66,7 +76,10 @@ struct BankEdition
 class BankInEdition : public BankVisit, public testing::WithParamInterface<BankEdition>
 {
 protected:
-    void Shoot(const QString& screen) { ShootEveryLook(*this, QString("bank-%1-%2").arg(GetParam().name, screen)); }
+    void Shoot(const QString& screen, const std::function<void()>& settle = {})
+    {
+        ShootEveryLook(*this, QString("bank-%1-%2").arg(GetParam().name, screen), settle);
+    }
 };
 
 TEST_P(BankInEdition, FitsEveryLook)
@@ -81,9 +94,7 @@ TEST_P(BankInEdition, FitsEveryLook)
     Tap("Star stickers/Add");
     Shoot("shop");
     Tap("OpenCart");
-    Click("bank_buy");
-    ASSERT_TRUE(WaitFor("ConfirmPanel"));
-    Shoot("cart-confirm");
+    Shoot("cart-confirm", [&] { AskToBuy(*this); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BankInEdition,

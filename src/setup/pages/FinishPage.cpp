@@ -165,7 +165,7 @@ void FinishPage::OnReceive(const EKelinta& device)
 
 Routine FinishPage::WaitConnectingAll()
 {
-    Page::SetLoading(Lang::Text("WifiSetupStep1"), true);
+    SetLoading([] { return Lang::Text("WifiSetupStep1"); }, true, true);
     rejoinHint.SetActive(Wizard().isManualSetup);
     while (!_waitingMac.empty())
         co_await Seconds(1.0f);

@@ -27,19 +27,20 @@ void Page::SetLoading(const QString& text, bool isButton)
         Pages().SetLoading(true, text, isButton);
 }
 
-void Page::SetLoading(const std::function<QString()>& compose, bool isButton)
+void Page::SetLoading(const std::function<QString()>& compose, bool isButton, bool asItStands)
 {
     if (!std::exchange(_followsLanguage, true))
         Session::OnLanguageChange.Subscribe(this, &Page::OnLanguageChange);
-    SetLoading(compose(), isButton);
+    asItStands ? Page::SetLoading(compose(), isButton) : SetLoading(compose(), isButton);
     _loadingText = compose;
     _loadingButton = isButton;
+    _loadingAsItStands = asItStands;
 }
 
 void Page::OnLanguageChange()
 {
     if (_loadingText && IsLoading())
-        SetLoading(_loadingText, _loadingButton);
+        SetLoading(_loadingText, _loadingButton, _loadingAsItStands);
 }
 
 } // namespace EKelintaWiFi::UI

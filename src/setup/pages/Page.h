@@ -18,8 +18,9 @@ public:
 
     /// Ignored unless this is the current page, so that a late result cannot cover another.
     virtual void SetLoading(const QString& text, bool isButton);
-    /// As above, and composed again in a language that is chosen while it is shown.
-    void SetLoading(const std::function<QString()>& compose, bool isButton);
+    /// As above, and composed again in a language that is chosen while it is shown. `asItStands` passes by what a
+    /// page adds to its texts.
+    void SetLoading(const std::function<QString()>& compose, bool isButton, bool asItStands = false);
     bool IsLoading() const { return IsActive() && Pages().loadingPopup->IsActive(); }
 
 protected:
@@ -40,6 +41,7 @@ private:
 
     std::function<QString()> _loadingText;
     bool _loadingButton = false;
+    bool _loadingAsItStands = false;
     bool _followsLanguage = false;
 };
 

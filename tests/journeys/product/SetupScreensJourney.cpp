@@ -75,6 +75,8 @@ TEST_F(SetupScreens, TheCheckFitsEveryLook)
     TypeNetworkByHand();
     ASSERT_TRUE(WaitFor("SetupRejoinHint"));
     Run(0.6);
+    SwitchLanguage(*this, SystemLanguage::Ukrainian);
+    EXPECT_EQ(TextOf("SetupLoading/Progress"), Said("WifiSetupStep1"));
     Shoot("check", [&] { Step(); });
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_TRUE(Shows(Said("AbacusConnected")));

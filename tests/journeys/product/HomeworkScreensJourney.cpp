@@ -1,4 +1,5 @@
 #include "abacus/classroom/RoomController.h"
+#include "abacus/hands/CameraMover.h"
 #include "app/roles/ISchoolRoom.h"
 #include "app/roles/ShellPanel.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
@@ -135,6 +136,24 @@ TEST_F(SchoolRoomScreens, FitEveryLook)
     ASSERT_TRUE(WaitFor("SchoolPad", 120));
     AwaitCamera();
     Shoot("chalk-result");
+}
+
+/// The development build's bench where the hands play an operation on their own.
+class HandsBenchScreens : public Journey
+{};
+
+TEST_F(HandsBenchScreens, FitEveryLook)
+{
+    Start(Editions::Workbench());
+    Resize(LookSizes.front());
+    Click("HandsBenchButton");
+    Click("Approach");
+    const auto* mover = SceneObject::Root().GetComponentInChildren<AR::Utils::CameraMover>();
+    ASSERT_TRUE(RunUntil([&] { return !mover->waitAnimation; }));
+    Click("Multiply");
+    Run(1);
+    ShootEveryLook(*this, "hands-bench", [&] { Step(); });
+    Click("Stop");
 }
 
 } // namespace

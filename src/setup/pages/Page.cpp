@@ -27,12 +27,13 @@ void Page::SetLoading(const QString& text, bool isButton)
         Pages().SetLoading(true, text, isButton);
 }
 
-void Page::SetLoading(const std::function<QString()>& compose, bool isButton, bool asItStands)
+void Page::SetLoading(std::function<QString()> compose, bool isButton, bool asItStands)
 {
+    // By value: the composer may be this page's own, which showing a text forgets.
     if (!std::exchange(_followsLanguage, true))
         Session::OnLanguageChange.Subscribe(this, &Page::OnLanguageChange);
     asItStands ? Page::SetLoading(compose(), isButton) : SetLoading(compose(), isButton);
-    _loadingText = compose;
+    _loadingText = std::move(compose);
     _loadingButton = isButton;
     _loadingAsItStands = asItStands;
 }

@@ -20,7 +20,7 @@ public:
     virtual void SetLoading(const QString& text, bool isButton);
     /// As above, and composed again in a language that is chosen while it is shown. `asItStands` passes by what a
     /// page adds to its texts.
-    void SetLoading(const std::function<QString()>& compose, bool isButton, bool asItStands = false);
+    void SetLoading(std::function<QString()> compose, bool isButton, bool asItStands = false);
     bool IsLoading() const { return IsActive() && Pages().loadingPopup->IsActive(); }
 
 protected:

@@ -170,10 +170,12 @@ TEST_F(SetupScreens, AClassOnAPhoneFitsEveryLook)
     Click("TakeAll");
     SubmitPassword();
     ASSERT_TRUE(WaitForText("1/3"));
-    // What the wizard is doing is told again in a language that is chosen meanwhile.
-    SwitchLanguage(*this, SystemLanguage::German);
-    EXPECT_THAT(TextOf("SetupLoading/Progress").toStdString(),
-                testing::HasSubstr(Said("WifiSetupStep1").toStdString()));
+    // What the wizard is doing is told again in each language that is chosen meanwhile.
+    for (const SystemLanguage language : {SystemLanguage::German, SystemLanguage::Ukrainian}) {
+        SwitchLanguage(*this, language);
+        EXPECT_THAT(TextOf("SetupLoading/Progress").toStdString(),
+                    testing::HasSubstr(Said("WifiSetupStep1").toStdString()));
+    }
     Shoot("class-progress", [&] { Step(); });
     ASSERT_TRUE(WaitFor("ReportPage", 60));
     Run(5);

@@ -37,20 +37,23 @@ void EKManager::AnnounceConnection(EKelinta& link) const
 void EKManager::ShowConnectPopup(const QString& text) const
 {
     if (abacusNotification)
-        abacusNotification->Show(Lang::Text("AbacusConnected"), text, AbacusState::Connected, {}, GoodNewsSeconds);
+        abacusNotification->Show([] { return Lang::Text("AbacusConnected"); }, [text] { return text; },
+                                 AbacusState::Connected, {}, GoodNewsSeconds);
 }
 
 void EKManager::ShowSuccess() const
 {
     if (abacusNotification)
-        abacusNotification->Show(Lang::Text("AbacusSaved"), {}, AbacusState::Connected, {}, GoodNewsSeconds);
+        abacusNotification->Show([] { return Lang::Text("AbacusSaved"); }, {}, AbacusState::Connected, {},
+                                 GoodNewsSeconds);
 }
 
 void EKManager::ShowNotSetupError(const EKelinta* link, const Action& callback) const
 {
-    const QString message = (link ? link->MAC() : QString()) + '\n' + Lang::Text("AbacusNotSetupHint");
+    const QString mac = link ? link->MAC() : QString();
+    const auto message = [mac] { return (mac + '\n' + Lang::Text("AbacusNotSetupHint")).trimmed(); };
     if (abacusNotification)
-        abacusNotification->Show(Lang::Text("AbacusNotSetup"), message.trimmed(), AbacusState::NotFound, callback);
+        abacusNotification->Show([] { return Lang::Text("AbacusNotSetup"); }, message, AbacusState::NotFound, callback);
 }
 
 void EKManager::ShowNotFoundError(EKelinta& link, int errorCount) const
@@ -62,8 +65,9 @@ void EKManager::ShowNotFoundError(EKelinta& link, int errorCount) const
     HideConnecting();
     if (Session::IS_TEACHER_APP() || !abacusNotification)
         return;
-    abacusNotification->Show(Lang::Text("AbacusNotFound"),
-                             "MAC: " + EKConfig::LastMAC() + '\n' + Lang::Text("AbacusNotFoundHint"),
+    const QString mac = EKConfig::LastMAC();
+    abacusNotification->Show([] { return Lang::Text("AbacusNotFound"); },
+                             [mac] { return "MAC: " + mac + '\n' + Lang::Text("AbacusNotFoundHint"); },
                              AbacusState::NotFound, &ISetupWizard::Open);
 }
 
@@ -71,9 +75,9 @@ void EKManager::RefuseOldFirmware(EKelinta& link, const MsgMyState& state)
 {
     if (!noUpdatedEkelintas.contains(link.MAC()) && abacusNotification) {
         const QString name = link.Number.isEmpty() ? link.MAC() : link.MAC() + '(' + link.Number + ')';
-        const QString message = name + '\n' + Lang::Text("CurrentVersion") +
-                                QString(": %1.%2").arg(state.FirmwareVersion).arg(state.FirmwareSubVersion);
-        abacusNotification->Show(Lang::Text("AbacusNeedUpdate"), message, AbacusState::NotFound,
+        const QString version = QString(": %1.%2").arg(state.FirmwareVersion).arg(state.FirmwareSubVersion);
+        const auto message = [name, version] { return name + '\n' + Lang::Text("CurrentVersion") + version; };
+        abacusNotification->Show([] { return Lang::Text("AbacusNeedUpdate"); }, message, AbacusState::NotFound,
                                  &EKButton::ShowSettings);
     }
     noUpdatedEkelintas.insert(link.MAC());

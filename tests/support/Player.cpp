@@ -10,11 +10,14 @@
 #include "tests/support/Frames.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <algorithm>
+#include <iostream>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -296,6 +299,16 @@ void Player::Fill(const QString& path, const QString& text)
 void Player::Resize(QSize windowSize)
 {
     Window().resize(windowSize);
+    // A real window system answers later, also to earlier requests; a picture taken before then has an old size.
+    for (const QDeadlineTimer deadline(std::chrono::seconds(5)); IsRendered(); QThread::usleep(200)) {
+        QGuiApplication::sync();
+        if (Window().size() == windowSize)
+            break;
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "The window was not resized to " << windowSize.width() << 'x' << windowSize.height();
+            break;
+        }
+    }
     Stage::Get().Fit(windowSize);
     Step(2);
 }
@@ -311,7 +324,21 @@ void Player::Screenshot(const QString& screen)
     const QString label = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('-', 1);
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
     folder.mkpath(".");
-    EXPECT_TRUE(Window().grabWindow().save(folder.filePath(label + '-' + screen + ".png")));
+    // The window system may not have given the window its new size yet, or the renderer not have taken it up.
+    const QSize size = Window().size() * Window().devicePixelRatio();
+    QImage picture = Window().grabWindow();
+    for (int frame = 0; picture.size() != size && frame < 60; ++frame) {
+        QGuiApplication::sync();
+        Step();
+        picture = Window().grabWindow();
+    }
+    // Under a virtual display the renderer now and then keeps drawing at the old size. That is no fault of the
+    // screen, so it is said and the misleading picture is left out.
+    if (picture.size() != size) {
+        std::cerr << "No picture of " << screen.toStdString() << ": it was drawn at the window's old size\n";
+        return;
+    }
+    EXPECT_TRUE(picture.save(folder.filePath(label + '-' + screen + ".png")));
 }
 
 bool Player::IsRendered()

@@ -21,8 +21,12 @@ class EKNotification : public Component
     VIEW_STATE(bool, alarming, Alarming, false)
 
 public:
-    /// `callback` runs on a tap. With a `time`, the pop-up closes by itself after that many seconds.
-    void Show(const QString& title, const QString& message, AbacusState state, const Action& callback = {},
+    /// Composes a text in the language of the moment.
+    using Text = std::function<QString()>;
+
+    /// `callback` runs on a tap. With a `time`, the pop-up closes by itself after that many seconds. The texts are
+    /// composed again when the language changes while the pop-up is shown.
+    void Show(const Text& title, const Text& message, AbacusState state, const Action& callback = {},
               float time = 0.0f);
     void Close();
     Q_INVOKABLE void OnClick();
@@ -31,8 +35,12 @@ Q_SIGNALS:
     void viewChanged();
 
 private:
+    void Compose();
     Tween SlideTo(float presence);
 
+    Text _title;
+    Text _message;
+    bool _followsLanguage = false;
     Action _callback;
     Tween _slide;
     RoutineHandle _closing;

@@ -27,7 +27,7 @@ Node {
     Toy { part: "Minus"; visible: card.game === GameType.Minus }
     Toy { part: "Multiply"; visible: card.game === GameType.Multiply }
     WorldPanel {
-        y: 0.12
+        y: 0.28
         z: 0.6
         width: card.width
         height: card.height

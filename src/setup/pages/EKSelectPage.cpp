@@ -56,7 +56,7 @@ void EKSelectPage::Refresh()
 void EKSelectPage::StartScan(bool isNew)
 {
     _visit.Renew();
-    SetLoading(Lang::Text("AbacusSearch"), true);
+    SetLoading([] { return Lang::Text("AbacusSearch"); }, true);
     if (IsGreenRoute()) {
         ScanHomeNetwork();
         LocalScanManager::OnScanProgress.Subscribe(_visit, std::bind_front(&EKSelectPage::OnScanProgress, this));
@@ -70,8 +70,12 @@ void EKSelectPage::StartScan(bool isNew)
 
 void EKSelectPage::OnScanProgress(float progress, int count)
 {
-    const QString found = count > 0 ? Lang::Text("Found") + ' ' + QString::number(count) : QString();
-    SetLoading(Lang::Text("AbacusSearch") + ' ' + Numbers::Fixed(progress, 0) + "%\n" + found, true);
+    SetLoading(
+        [progress, count] {
+            const QString found = count > 0 ? Lang::Text("Found") + ' ' + QString::number(count) : QString();
+            return Lang::Text("AbacusSearch") + ' ' + Numbers::Fixed(progress, 0) + "%\n" + found;
+        },
+        true);
 }
 
 void EKSelectPage::OnEnd()

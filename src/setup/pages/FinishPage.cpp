@@ -68,7 +68,7 @@ void FinishPage::Send()
 
 void FinishPage::RegisterDevices()
 {
-    SetLoading(Step1(), true);
+    SetLoading([] { return Step1(); }, true);
     EKelintasDB::SaveEKelintas(scanResults);
     for (const WiFiScanResult& device : scanResults) {
         AddMacToWaiting(device.mac);
@@ -93,11 +93,17 @@ void FinishPage::OnSetupState(const EKSetupHelper::Link& link, SetupState state)
     DebugEx::Log((link ? link->MAC() : QString()) + " WIFI Setup state: " + ToString(state));
     const int resends = EKSetupHelper::errorCount;
     switch (state) {
-    case SetupState::ConnectWiFiToAbacus: SetLoading(Step1(), false); break;
+    case SetupState::ConnectWiFiToAbacus: SetLoading([] { return Step1(); }, false); break;
     case SetupState::SendWiFiToAbacus:
-        SetLoading((Step1() + '\n' + Step2()).trimmed() + (resends > 0 ? QString(" (%1)").arg(resends) : ""), true);
+        SetLoading(
+            [resends] {
+                return (Step1() + '\n' + Step2()).trimmed() + (resends > 0 ? QString(" (%1)").arg(resends) : "");
+            },
+            true);
         break;
-    case SetupState::ConnectToHomeWiFi: SetLoading((Step1() + '\n' + Step2() + '\n' + Step3()).trimmed(), true); break;
+    case SetupState::ConnectToHomeWiFi:
+        SetLoading([] { return (Step1() + '\n' + Step2() + '\n' + Step3()).trimmed(); }, true);
+        break;
     case SetupState::Completed:
         OnCompleted(*link);
         SetupNext();
@@ -159,7 +165,7 @@ void FinishPage::OnReceive(const EKelinta& device)
 
 Routine FinishPage::WaitConnectingAll()
 {
-    Page::SetLoading(Lang::Text("WifiSetupStep1"), true);
+    SetLoading([] { return Lang::Text("WifiSetupStep1"); }, true, true);
     rejoinHint.SetActive(Wizard().isManualSetup);
     while (!_waitingMac.empty())
         co_await Seconds(1.0f);

@@ -22,6 +22,7 @@ public:
     bool IsLastAbacus() const { return _numAbacus + 1 == std::ssize(scanResults); }
 
     void Refresh() override;
+    using Page::SetLoading;
     void SetLoading(const QString& text, bool isButton) override;
     void StopLoading() override;
     UIPage* GetPreviousPage() override;

@@ -1,5 +1,7 @@
 #include "setup/pages/Page.h"
 
+#include "app/session/Session.h"
+
 namespace EKelintaWiFi::UI {
 
 void Page::Show()
@@ -20,8 +22,26 @@ void Page::Hide()
 
 void Page::SetLoading(const QString& text, bool isButton)
 {
+    _loadingText = {};
     if (Pages().IsCurrentPage(this))
         Pages().SetLoading(true, text, isButton);
+}
+
+void Page::SetLoading(std::function<QString()> compose, bool isButton, bool asItStands)
+{
+    // By value: the composer may be this page's own, which showing a text forgets.
+    if (!std::exchange(_followsLanguage, true))
+        Session::OnLanguageChange.Subscribe(this, &Page::OnLanguageChange);
+    asItStands ? Page::SetLoading(compose(), isButton) : SetLoading(compose(), isButton);
+    _loadingText = std::move(compose);
+    _loadingButton = isButton;
+    _loadingAsItStands = asItStands;
+}
+
+void Page::OnLanguageChange()
+{
+    if (_loadingText && IsLoading())
+        SetLoading(_loadingText, _loadingButton, _loadingAsItStands);
 }
 
 } // namespace EKelintaWiFi::UI

@@ -18,6 +18,9 @@ public:
 
     /// Ignored unless this is the current page, so that a late result cannot cover another.
     virtual void SetLoading(const QString& text, bool isButton);
+    /// As above, and composed again in a language that is chosen while it is shown. `asItStands` passes by what a
+    /// page adds to its texts.
+    void SetLoading(std::function<QString()> compose, bool isButton, bool asItStands = false);
     bool IsLoading() const { return IsActive() && Pages().loadingPopup->IsActive(); }
 
 protected:
@@ -33,7 +36,13 @@ protected:
     Lifetime _visit;
 
 private:
+    void OnLanguageChange();
     QString TypeName() const { return QString(metaObject()->className()).section("::", -1); }
+
+    std::function<QString()> _loadingText;
+    bool _loadingButton = false;
+    bool _loadingAsItStands = false;
+    bool _followsLanguage = false;
 };
 
 } // namespace EKelintaWiFi::UI

@@ -42,7 +42,7 @@ void PasswordPage::Refresh()
 
     const bool isPermitted = Platforms().CheckLocationPermission();
     if (!isPermitted)
-        SetLoading(Lang::Text("GetPermissions"), false);
+        SetLoading([] { return Lang::Text("GetPermissions"); }, false);
     if (_isDefault && Wizard().isAutoSetup()) {
         Platforms().GetSSID({_visit, [this](const std::optional<WiFiScanResult>& current) {
                                  UpdateSsid(current);

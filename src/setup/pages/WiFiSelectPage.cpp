@@ -25,7 +25,7 @@ void WiFiSelectPage::Refresh()
 {
     Page::Refresh();
     UpdateView(std::nullopt);
-    SetLoading(Lang::Text("WifiSearch"), false);
+    SetLoading([] { return Lang::Text("WifiSearch"); }, false);
     Platforms().ScanWifi({_visit, std::bind_front(&WiFiSelectPage::ScanResult, this)}, false);
 }
 

@@ -8,7 +8,7 @@ namespace EKelintaWiFi::UI {
 void WifiCheck::Refresh()
 {
     Page::Refresh();
-    SetLoading(Lang::Text("CheckPassword"), false);
+    SetLoading([] { return Lang::Text("CheckPassword"); }, false);
     StopAllRoutines();
     StartRoutine(CheckPassword());
 }

@@ -3,11 +3,23 @@
 
 namespace {
 
+/// A question is asked in the language of its moment, so it is asked again in each look.
+void AskToBuy(BankVisit& visit)
+{
+    if (Player::IsShown("ConfirmPanel"))
+        visit.Click("ConfirmPanel/No");
+    visit.Click("bank_buy");
+    ASSERT_TRUE(visit.WaitFor("ConfirmPanel"));
+}
+
 /// Every page of the ATM and its shop, in every look. A clipped text fails its screenshot.
 class BankScreens : public BankVisit
 {
 protected:
-    void Shoot(const QString& screen) { ShootEveryLook(*this, "bank-" + screen); }
+    void Shoot(const QString& screen, const std::function<void()>& settle = {})
+    {
+        ShootEveryLook(*this, "bank-" + screen, settle);
+    }
 };
 
 TEST_F(BankScreens, WelcomeANewcomer)
@@ -51,9 +63,42 @@ TEST_F(BankScreens, FitEveryLook)
     Tap("Bank/Back");
     Tap("OpenCart");
     Shoot("cart");
-    Click("bank_buy");
-    ASSERT_TRUE(WaitFor("ConfirmPanel"));
-    Shoot("cart-confirm");
+    Shoot("cart-confirm", [&] { AskToBuy(*this); });
 }
+
+struct BankEdition
+{
+    const char* name;
+    Edition (*edition)();
+};
+
+/// The other editions that have the ATM put their own buttons round it: one page of each kind shows whether they fit.
+class BankInEdition : public BankVisit, public testing::WithParamInterface<BankEdition>
+{
+protected:
+    void Shoot(const QString& screen, const std::function<void()>& settle = {})
+    {
+        ShootEveryLook(*this, QString("bank-%1-%2").arg(GetParam().name, screen), settle);
+    }
+};
+
+TEST_P(BankInEdition, FitsEveryLook)
+{
+    Launch(GetParam().edition(), LookSizes.front());
+    Visit(Demo::Advanced);
+    Shoot("menu");
+    Tap("ToTransfer");
+    Shoot("card");
+    Tap("Bank/Back");
+    Tap("ToShop");
+    Tap("Star stickers/Add");
+    Shoot("shop");
+    Tap("OpenCart");
+    Shoot("cart-confirm", [&] { AskToBuy(*this); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BankInEdition,
+                         testing::Values(BankEdition{"ar", Editions::Ar}, BankEdition{"school", Editions::School}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -74,9 +74,9 @@ private:
                 return phone.NewObject("Context");
             if (call.startsWith("HostBluetoothAdapter."))
                 return phone.Bluetooth(method);
-            const auto [isError, text] = phone.Answer(call, phone.arguments[call]);
+            const auto answer = phone.Answer(call, phone.arguments[call]);
             const auto reply = std::get<std::shared_ptr<IPluginCallback>>(given.back());
-            std::jthread([&] { isError ? reply->onError(text) : reply->onSuccess(text); });
+            std::jthread([&] { answer.first ? reply->onError(answer.second) : reply->onSuccess(answer.second); });
             return {};
         }
 

@@ -5,6 +5,7 @@
 #include "setup/native/ApplePlugins.h"
 #include "tests/setup/plugins/Airwaves.h"
 
+#include <QCoreApplication>
 #include <thread>
 
 /// Installs itself as the machine's plug-in, and calls back from a thread of its own.

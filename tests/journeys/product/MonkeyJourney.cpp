@@ -101,24 +101,39 @@ protected:
         ExpectEverythingInReach();
     }
 
-    /// By the settings' own buttons, which it first opens where they are hidden.
+    /// By the settings' own buttons, opening the settings first where they are closed, and closing them again now and
+    /// then.
     void ChooseLanguage()
+    {
+        if (ShownLanguages().isEmpty()) {
+            for (const char* opener : {"SettingsButton", "SettingsTab"}) {
+                if (IsShown(opener)) {
+                    Touch(PlaceOf(Find(opener)));
+                    Step(chance.bounded(1, 30));
+                    break;
+                }
+            }
+        }
+        const QStringList buttons = ShownLanguages();
+        if (buttons.isEmpty())
+            return;
+        Touch(PlaceOf(Find(buttons[chance.bounded(int(buttons.size()))])));
+        Step(chance.bounded(1, 30));
+        ExpectEverythingInReach();
+        for (const char* closer : {"SettingsPanel/Close", "SettingsWind/Close"}) {
+            if (chance.bounded(2) && IsShown(closer))
+                Touch(PlaceOf(Find(closer)));
+        }
+    }
+
+    static QStringList ShownLanguages()
     {
         QStringList buttons;
         for (const SystemLanguage language : Languages) {
             if (const QString button = QString("Language%1").arg(int(language)); IsShown(button))
                 buttons.append(button);
         }
-        if (buttons.isEmpty()) {
-            for (const char* opener : {"SettingsButton", "SettingsTab"}) {
-                if (IsShown(opener))
-                    return Touch(PlaceOf(Find(opener)));
-            }
-            return;
-        }
-        Touch(PlaceOf(Find(buttons[chance.bounded(int(buttons.size()))])));
-        Step(chance.bounded(1, 30));
-        ExpectEverythingInReach();
+        return buttons;
     }
 
     /// Once the layout has followed, nothing that takes a press lies past the window's edge, unless it is on its way.

@@ -1,3 +1,4 @@
+#include "app/AppSettings.h"
 #include "app/session/Session.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr double PlayTime = 60 * 60;
-
-constexpr std::array Languages{SystemLanguage::English,  SystemLanguage::Russian,  SystemLanguage::Ukrainian,
-                               SystemLanguage::Polish,   SystemLanguage::Romanian, SystemLanguage::Italian,
-                               SystemLanguage::Estonian, SystemLanguage::German,   SystemLanguage::Czech};
 
 struct MonkeyRun
 {
@@ -129,7 +126,7 @@ protected:
     static QStringList ShownLanguages()
     {
         QStringList buttons;
-        for (const SystemLanguage language : Languages) {
+        for (const SystemLanguage language : AppSettings::AppLangs) {
             if (const QString button = QString("Language%1").arg(int(language)); IsShown(button))
                 buttons.append(button);
         }

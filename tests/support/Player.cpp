@@ -3,7 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Field.h"
+#include "engine/widgets/ListBox.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Translation.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
@@ -115,6 +119,34 @@ std::string Describe(const SceneObject& object)
         names.prepend(step.Name().isEmpty() && step == object ? step.Get()->metaObject()->className() : step.Name());
     names.removeAll(QString());
     return names.join('/').toStdString();
+}
+
+bool IsControl(const QQuickItem* item)
+{
+    return qobject_cast<const Button*>(item) || qobject_cast<const Field*>(item) || qobject_cast<const Slider*>(item) ||
+           qobject_cast<const Dropdown*>(item) || qobject_cast<const ListBox*>(item);
+}
+
+/// `seen` is the part of the stage that the items above leave visible. What hangs in the 3D world may lie anywhere.
+void CollectOffScreen(QQuickItem* item, QRectF seen, QStringList& found)
+{
+    if (!item->isVisible() || item->opacity() <= 0 || item->inherits("QQuick3DViewport"))
+        return;
+    const QRectF area = item->mapRectToItem(&Stage::Get(), item->boundingRect());
+    const QRectF shown = area & seen;
+    if (IsControl(item) && !shown.isEmpty()) {
+        // Half a unit for rounding.
+        if (!Stage::Get().boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+            found.append(QString("%1 at %2,%3 %4x%5")
+                             .arg(QString::fromStdString(Describe(item)))
+                             .arg(area.x())
+                             .arg(area.y())
+                             .arg(area.width())
+                             .arg(area.height()));
+        return;
+    }
+    for (QQuickItem* child : item->childItems())
+        CollectOffScreen(child, item->clip() ? shown : seen, found);
 }
 
 ulong Timestamp()
@@ -315,10 +347,8 @@ void Player::Resize(QSize windowSize)
 
 void Player::Screenshot(const QString& screen)
 {
-    Settle();
-    for (Label* label : ShownLabels())
-        EXPECT_FALSE(label->property("clipped").toBool())
-            << Describe(label) << " clips " << label->Text().toStdString();
+    for (const QString& clipped : ClippedTexts())
+        ADD_FAILURE() << clipped.toStdString();
     if (!IsRendered())
         return;
     const QString label = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('-', 1);
@@ -339,6 +369,27 @@ void Player::Screenshot(const QString& screen)
         return;
     }
     EXPECT_TRUE(picture.save(folder.filePath(label + '-' + screen + ".png")));
+}
+
+QStringList Player::ClippedTexts()
+{
+    Settle();
+    QStringList found;
+    for (Label* label : ShownLabels()) {
+        if (label->property("clipped").toBool())
+            found.append(QString("%1 clips %2").arg(QString::fromStdString(Describe(label)), label->Text()));
+    }
+    return found;
+}
+
+QStringList Player::ControlsOffScreen()
+{
+    Settle();
+    QStringList found;
+    const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+    for (QQuickItem* layer : Stage::Get().childItems())
+        CollectOffScreen(layer, everywhere, found);
+    return found;
 }
 
 bool Player::IsRendered()

@@ -70,6 +70,11 @@ public:
     void Resize(QSize windowSize);
     /// Fails on a clipped text. In a rendered run, saves build/screenshots/<label>-<screen>.png.
     void Screenshot(const QString& screen);
+    /// The shown labels whose text does not fit, by their paths and texts.
+    static QStringList ClippedTexts();
+    /// The shown buttons, fields, sliders and lists that reach past the window's edge, by their paths and places on the
+    /// stage. A part that a scroll area hides does not count, nor does the 3D world.
+    static QStringList ControlsOffScreen();
     static bool IsRendered();
     static QQuickWindow& Window();
 

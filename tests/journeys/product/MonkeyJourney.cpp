@@ -1,3 +1,4 @@
+#include "app/AppSettings.h"
 #include "app/session/Session.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "teacher/screens/QuorUIManager.h"
+#include "tests/journeys/product/Looks.h"
 #include "tests/support/TeacherJourney.h"
 
 #include <QRandomGenerator>
@@ -50,17 +52,22 @@ protected:
 
     void Act()
     {
-        constexpr std::array keys{Qt::Key_1, Qt::Key_7, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape};
+        constexpr std::array keys{Qt::Key_1,      Qt::Key_7,   Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter,
+                                  Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Back,      Qt::Key_Space};
         Standin::Abacus& abacus = *abacuses[chance.bounded(int(abacuses.size()))];
         const int roll = chance.bounded(100);
         if (const SceneObject door = WayIn(); door && roll < 50)
             Touch(PlaceOf(door));
-        else if (roll < 70)
+        else if (roll < 67)
             ClickSomething();
-        else if (roll < 76)
+        else if (roll < 73)
             Touch(Anywhere(), true);
+        else if (roll < 85)
+            Key(keys[chance.bounded(int(keys.size()))], chance.bounded(8) ? Qt::NoModifier : Qt::ShiftModifier);
+        else if (roll < 87)
+            ResizeSomehow();
         else if (roll < 89)
-            Key(keys[chance.bounded(int(keys.size()))]);
+            ChooseLanguage();
         else if (roll < 94)
             abacus.SetBeads(chance.bounded(2) * chance.bounded(100));
         else if (roll < 96)
@@ -74,6 +81,71 @@ protected:
             School().Start();
             serverBack.reset();
         }
+    }
+
+    /// To one of the sizes that every screen must fit, or to an odd one between them, from 4:3 to 20:9.
+    void ResizeSomehow()
+    {
+        QSize size = LookSizes[chance.bounded(int(LookSizes.size()))];
+        if (chance.bounded(2)) {
+            const int height = chance.bounded(LookSizes[0].height(), LookSizes[1].height() + 1);
+            const int narrowest = std::max(LookSizes[0].width(), height * 4 / 3);
+            const int widest = std::min(LookSizes[2].width(), height * 20 / 9);
+            size = {chance.bounded(narrowest, widest + 1), height};
+        }
+        lastPress = QString("resize to %1x%2 in %3").arg(size.width()).arg(size.height()).arg(Scenes::ActiveName());
+        Resize(size);
+        ExpectEverythingInReach();
+    }
+
+    /// By the settings' own buttons, opening the settings first where they are closed, and closing them again now and
+    /// then.
+    void ChooseLanguage()
+    {
+        if (ShownLanguages().isEmpty()) {
+            for (const char* opener : {"SettingsButton", "SettingsTab"}) {
+                if (IsShown(opener)) {
+                    Touch(PlaceOf(Find(opener)));
+                    Step(chance.bounded(1, 30));
+                    break;
+                }
+            }
+        }
+        const QStringList buttons = ShownLanguages();
+        if (buttons.isEmpty())
+            return;
+        Touch(PlaceOf(Find(buttons[chance.bounded(int(buttons.size()))])));
+        Step(chance.bounded(1, 30));
+        ExpectEverythingInReach();
+        for (const char* closer : {"SettingsPanel/Close", "SettingsWind/Close"}) {
+            if (chance.bounded(2) && IsShown(closer))
+                Touch(PlaceOf(Find(closer)));
+        }
+    }
+
+    static QStringList ShownLanguages()
+    {
+        QStringList buttons;
+        for (const SystemLanguage language : AppSettings::AppLangs) {
+            if (const QString button = QString("Language%1").arg(int(language)); IsShown(button))
+                buttons.append(button);
+        }
+        return buttons;
+    }
+
+    /// Once the layout has followed, nothing that takes a press lies past the window's edge, unless it is on its way.
+    void ExpectEverythingInReach()
+    {
+        Step(15);
+        const QStringList before = ControlsOffScreen();
+        Step();
+        QStringList outside = ControlsOffScreen();
+        outside.removeIf([&](const QString& control) { return !before.contains(control); });
+        EXPECT_TRUE(outside.isEmpty()) << "After a " << lastPress.toStdString() << ", "
+                                       << outside.join(", ").toStdString() << " lie past the window's edge";
+        const QStringList clipped = ClippedTexts();
+        EXPECT_TRUE(clipped.isEmpty()) << "After a " << lastPress.toStdString() << ", "
+                                       << clipped.join(", ").toStdString();
     }
 
     /// Clicks or drags, and keeps what was pressed, for when it breaks something.

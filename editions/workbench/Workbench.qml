@@ -72,7 +72,7 @@ Item {
 
     RoundButton {
         objectName: "WorkbenchToggle"
-        anchors { left: parent.left; leftMargin: -10; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: 48
         visible: !menu.listShown
         icon: menu.screen ? "close" : "wrench"

@@ -392,6 +392,15 @@ QStringList Player::ControlsOffScreen()
     return found;
 }
 
+QStringList Player::ControlsLeftOffScreen()
+{
+    const QStringList before = ControlsOffScreen();
+    Step();
+    QStringList outside = ControlsOffScreen();
+    outside.removeIf([&](const QString& control) { return !before.contains(control); });
+    return outside;
+}
+
 bool Player::IsRendered()
 {
     return QGuiApplication::platformName() != "offscreen";

@@ -75,6 +75,8 @@ public:
     /// The shown buttons, fields, sliders and lists that reach past the window's edge, by their paths and places on the
     /// stage. A part that a scroll area hides does not count, nor does the 3D world.
     static QStringList ControlsOffScreen();
+    /// Those of them that are still there a frame later: one that slides in or out is on its way.
+    QStringList ControlsLeftOffScreen();
     static bool IsRendered();
     static QQuickWindow& Window();
 

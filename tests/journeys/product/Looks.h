@@ -30,9 +30,9 @@ inline void SwitchLanguage(Player& player, SystemLanguage language)
         Session::ChangeLanguage(language);
 }
 
-/// Shoots the screen that is shown in each language at each size, then goes back to English at the smallest size,
-/// where the next click must still find its target. A screen that reloads or closes in another language is brought
-/// back by `settle`.
+/// Shoots the screen that is shown in each language at each size, where no control may lie past the window's edge, then
+/// goes back to English at the smallest size, where the next click must still find its target. A screen that reloads or
+/// closes in another language is brought back by `settle`.
 inline void ShootEveryLook(Player& player, const QString& screen, const std::function<void()>& settle = {})
 {
     const auto wait = [&] { settle ? settle() : player.Step(2); };
@@ -41,6 +41,8 @@ inline void ShootEveryLook(Player& player, const QString& screen, const std::fun
         for (const SystemLanguage language : LookLanguages) {
             SwitchLanguage(player, language);
             wait();
+            for (const QString& control : player.ControlsLeftOffScreen())
+                ADD_FAILURE() << "Past the window's edge: " << control.toStdString();
             player.Screenshot(
                 QString("%1-%2-%3").arg(screen, Session::LanguageName(language).toLower()).arg(size.width()));
         }

@@ -137,10 +137,7 @@ protected:
     void ExpectEverythingInReach()
     {
         Step(15);
-        const QStringList before = ControlsOffScreen();
-        Step();
-        QStringList outside = ControlsOffScreen();
-        outside.removeIf([&](const QString& control) { return !before.contains(control); });
+        const QStringList outside = ControlsLeftOffScreen();
         EXPECT_TRUE(outside.isEmpty()) << "After a " << lastPress.toStdString() << ", "
                                        << outside.join(", ").toStdString() << " lie past the window's edge";
         const QStringList clipped = ClippedTexts();

@@ -93,6 +93,9 @@ void Journey::Start(const Edition& edition, QSize windowSize)
         ASSERT_FALSE(deadline.hasExpired()) << "The window never became active";
         QCoreApplication::processEvents();
     }
+    // What the launch set going, such as opening the local store, has ended by the first frame, however long the
+    // window took to come up.
+    WaitForReplies();
     Step();
 }
 

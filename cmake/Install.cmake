@@ -25,5 +25,8 @@ vandelix_install(vandelix "Vandelix")
 vandelix_install(vandelix-school "Vandelix School")
 vandelix_install(quillon "Quillon")
 
+# Whoever installs it writes the settings by this.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/settings.md DESTINATION share/doc/vandelix)
+
 # The AR edition loads this when its camera is first switched on.
 install(TARGETS vandelix_tracker LIBRARY DESTINATION lib/vandelix)

@@ -15,11 +15,12 @@ Item {
         Label {
             id: problem
 
-            anchors { fill: parent; bottomMargin: 60 }
+            anchors { fill: parent; bottomMargin: 70 }
         }
         Label {
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            text: "Every key is described in docs/settings.md."
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 60
+            text: "Every key is described in settings.md: in docs/ beside the sources, or in share/doc/vandelix/ where it is installed."
             color: Theme.inkSoft
         }
     }

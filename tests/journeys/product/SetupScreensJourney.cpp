@@ -16,18 +16,6 @@ protected:
     {
         ShootEveryLook(*this, "setup-" + screen, settle);
     }
-
-    /// A new device, reached only while its own network is joined.
-    Standin::Abacus& AddNewAbacus()
-    {
-        auto& abacus = AddAbacus();
-        abacus.PowerOff();
-        air.Add({"e-kelinta_" + QString::number(abacuses.size()), "[ESS]", abacus.Mac()}, {},
-                [&abacus] { StartSetup(abacus); });
-        return abacus;
-    }
-
-    Airwaves air;
 };
 
 TEST_F(SetupScreens, OnAComputerEveryPageFitsEveryLook)

@@ -20,16 +20,6 @@ protected:
         air.joined = HomeName;
     }
 
-    /// All new devices have the same address, so each is reached only while its own network is joined.
-    Standin::Abacus& AddNewAbacus()
-    {
-        auto& abacus = AddAbacus();
-        abacus.PowerOff();
-        air.Add({"e-kelinta_" + QString::number(abacuses.size()), "[ESS]", abacus.Mac()}, {},
-                [&abacus] { StartSetup(abacus); });
-        return abacus;
-    }
-
     void OpenPlatformTab(const QString& tab)
     {
         Start(Editions::Workbench());
@@ -37,8 +27,6 @@ protected:
         Click(tab);
         Step(2);
     }
-
-    Airwaves air;
 };
 
 TEST_F(PlugIns, ATeacherSetsUpThreeDevicesOnAndroid)

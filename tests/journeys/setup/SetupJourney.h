@@ -2,6 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "setup/wizard/WiFiSetup.h"
+#include "tests/setup/plugins/Airwaves.h"
 #include "tests/support/DeviceJourney.h"
 
 /// A journey through the WiFi wizard.
@@ -56,4 +57,17 @@ protected:
     {
         return RunUntil([] { return !IsShown("SetupWizard"); }, limit);
     }
+
+    /// All new devices have the same address, so each is reached only while its own network is joined.
+    Standin::Abacus& AddNewAbacus()
+    {
+        auto& abacus = AddAbacus();
+        abacus.PowerOff();
+        air.Add({"e-kelinta_" + QString::number(abacuses.size()), "[ESS]", abacus.Mac()}, {},
+                [&abacus] { StartSetup(abacus); });
+        return abacus;
+    }
+
+    /// The networks that a scripted phone or computer sees.
+    Airwaves air;
 };

@@ -94,20 +94,14 @@ TEST_F(SetupScreens, AFailedReadBackFitsEveryLook)
     auto& abacus = AddAbacus();
     Launch(Editions::Student(), LookSizes.front());
     EnterAs(Demo::Beginner);
-    StartSetup(abacus);
-    abacus.SetFault(AbacusFault::GarbledName);
-    Open();
-    TypeNetworkByHand();
-    ASSERT_TRUE(WaitForText(Said("AbacusNotSetup"), 4));
-    Click("SetupLoading/Stop");
+    StopAWrongReadBack(abacus);
     ASSERT_TRUE(IsShown("ReportPage"));
     Shoot("report-none");
 }
 
 TEST_F(SetupScreens, OnAPhoneEveryPageFitsEveryLook)
 {
-    air.Add({HomeName, "[WPA2-PSK]", "02:10:00:00:00:01", 2412}, HomePassword);
-    air.joined = HomeName;
+    JoinHomeNetwork();
     ScriptedAndroid phone(air);
     phone.userGrants = false;
     phone.isOnMobileData = true;
@@ -139,17 +133,14 @@ TEST_F(SetupScreens, OnAPhoneEveryPageFitsEveryLook)
 
 TEST_F(SetupScreens, AClassOnAPhoneFitsEveryLook)
 {
-    air.Add({HomeName, "[WPA2-PSK]", "02:10:00:00:00:01", 2412}, HomePassword);
-    air.joined = HomeName;
+    JoinHomeNetwork();
     ScriptedAndroid phone(air);
     for (int i = 0; i < 3; ++i)
         AddNewAbacus();
     Start(Editions::Teacher());
     Resize(LookSizes.front());
     Run(2);
-    Open();
-    Click("StartPage/Blue");
-    ASSERT_TRUE(WaitForPage("DevicePage"));
+    SearchFromThePlatform();
     Shoot("class");
     Click("NotAll");
     Shoot("class-search-again");
@@ -185,9 +176,7 @@ TEST_F(SetupScreens, TheListOfNetworksFitsEveryLook)
     AddNewAbacus();
     Launch(Editions::Student(), LookSizes.front());
     EnterAs(Demo::Beginner);
-    Open();
-    Click("StartPage/Blue");
-    ASSERT_TRUE(WaitForPage("DevicePage"));
+    SearchFromThePlatform();
     Next();
     ASSERT_TRUE(WaitFor("SetupError5G"));
     Shoot("5g");

@@ -14,11 +14,7 @@ using testing::ElementsAre;
 class PlugIns : public SetupJourney
 {
 protected:
-    PlugIns()
-    {
-        air.Add({HomeName, "[WPA2-PSK]", "02:10:00:00:00:01", 2412}, HomePassword);
-        air.joined = HomeName;
-    }
+    PlugIns() { JoinHomeNetwork(); }
 
     void OpenPlatformTab(const QString& tab)
     {
@@ -36,9 +32,7 @@ TEST_F(PlugIns, ATeacherSetsUpThreeDevicesOnAndroid)
         AddNewAbacus();
     Start(Editions::Teacher());
     Run(2);
-    Open();
-    Click("StartPage/Blue");
-    ASSERT_TRUE(WaitForPage("DevicePage"));
+    SearchFromThePlatform();
     Click("NotAll");
     Screenshot("search-again");
     Click("ScanAgain");
@@ -83,9 +77,7 @@ TEST_F(PlugIns, OneDeviceIsSetUpOnAMacWithAnotherNetworkFromTheList)
     air.joined = "Attic 5G";
     auto& abacus = AddNewAbacus();
     EnterAs(Demo::Beginner);
-    Open();
-    Click("StartPage/Blue");
-    ASSERT_TRUE(WaitForPage("DevicePage"));
+    SearchFromThePlatform();
     Next();
     ASSERT_TRUE(WaitFor("SetupError5G"));
     EXPECT_FALSE(IsShown("SetupWizard/Next"));
@@ -138,9 +130,7 @@ TEST_F(PlugIns, AJoinThatKeepsFailingRunsToItsLimitAfterTheWizardIsClosed)
     AddNewAbacus();
     Start(Editions::Teacher());
     Run(2);
-    Open();
-    Click("StartPage/Blue");
-    ASSERT_TRUE(WaitForPage("DevicePage"));
+    SearchFromThePlatform();
     Click("TakeAll");
     air.networks.pop_back();
     air.networks.pop_back();

@@ -108,13 +108,7 @@ TEST_F(Routes, AWrongReadBackIsNotConfirmedAndStoppingEndsTheResends)
 {
     auto& abacus = AddAbacus();
     EnterAs(Demo::Beginner);
-    StartSetup(abacus);
-    abacus.SetFault(AbacusFault::GarbledName);
-    Open();
-    TypeNetworkByHand();
-    ASSERT_TRUE(WaitForText(Said("AbacusNotSetup"), 4));
-
-    Click("SetupLoading/Stop");
+    StopAWrongReadBack(abacus);
     EXPECT_TRUE(TextOf("ReportPage/Report").contains(": 0"));
     Run(20);
     EXPECT_EQ(abacus.ConnectionCount(), 1);

@@ -58,6 +58,32 @@ protected:
         return RunUntil([] { return !IsShown("SetupWizard"); }, limit);
     }
 
+    /// The phone or computer is on the home network, which the wizard passes on to the devices.
+    void JoinHomeNetwork()
+    {
+        air.Add({HomeName, "[WPA2-PSK]", "02:10:00:00:00:01", 2412}, HomePassword);
+        air.joined = HomeName;
+    }
+
+    /// On a platform whose plug-in finds the devices itself.
+    void SearchFromThePlatform()
+    {
+        Open();
+        Click("StartPage/Blue");
+        ASSERT_TRUE(WaitForPage("DevicePage"));
+    }
+
+    /// Sends the home network to a device that reads it back garbled, until the resends are stopped.
+    void StopAWrongReadBack(Standin::Abacus& abacus)
+    {
+        StartSetup(abacus);
+        abacus.SetFault(Standin::AbacusFault::GarbledName);
+        Open();
+        TypeNetworkByHand();
+        ASSERT_TRUE(WaitForText(Said("AbacusNotSetup"), 4));
+        Click("SetupLoading/Stop");
+    }
+
     /// All new devices have the same address, so each is reached only while its own network is joined.
     Standin::Abacus& AddNewAbacus()
     {

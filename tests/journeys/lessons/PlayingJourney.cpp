@@ -104,6 +104,24 @@ TEST_F(Playing, TheDeviceIsAskedForTheFirstNumberAndItsHintRepeatsTheStep)
     PlayToTheEnd(&device);
 }
 
+TEST_F(Playing, OnTheDeviceOnlyTheStepsOwnTimeBringsAHint)
+{
+    auto& device = AddAbacus();
+    ServeScript({Row("abacus", "false", "3"), "audio;goodbye"});
+    EnterSchool();
+    UseAbacus(device);
+    StartLesson();
+    ASSERT_TRUE(WaitForCaption("+3"));
+    Run(7);
+    EXPECT_FALSE(Lessons().wasHint) << "the screen's hint moment has passed, the number's time has not";
+    EXPECT_EQ(device.Hint(), std::nullopt);
+    device.SetBeads(3);
+    ASSERT_TRUE(WaitToHear("good"));
+    Run(2);
+    EXPECT_THAT(heard.filter(QRegularExpression("^repeat")), ElementsAre());
+    EXPECT_EQ(Lessons().CurrentState(), 1);
+}
+
 TEST_F(Playing, AHintRepeatsTheStepAndAWrongAnswerGoesBack)
 {
     ServeScript({"audio;one", Row("abacus", "false", "2"), Row("mind", "false", "1:500;2:500;error99"),

@@ -64,6 +64,13 @@ Routine GetPicture(Task<WebReply> download, int size, Callback<QImage> callback)
     callback(picture);
 }
 
+/// The log names the address as the caller gave it, before any base address.
+void GetSprite(const QString& given, const QString& url, int size, const Callback<QImage>& callback)
+{
+    DebugEx::Log("GetSprite 1." + given);
+    ApiHelper::StartRoutine(GetPicture(WebRequest::DownloadCached(url), size, callback));
+}
+
 } // namespace
 
 QString Session::CardAddress(const QString& path) const
@@ -138,13 +145,12 @@ void Session::RequestSprite(const QString& iconUrl, const Callback<QImage>& call
 
 void Session::RequestSprite(const QString& iconUrl, int size, const Callback<QImage>& callback)
 {
-    RequestSpriteByUrl(ApiHelper::universalUrl() + WithoutOuterSlashes(iconUrl), size, callback);
+    GetSprite(iconUrl, ApiHelper::universalUrl() + WithoutOuterSlashes(iconUrl), size, callback);
 }
 
 void Session::RequestSpriteByUrl(const QString& url, int size, const Callback<QImage>& callback)
 {
-    DebugEx::Log("GetSprite 1." + url);
-    ApiHelper::StartRoutine(GetPicture(WebRequest::DownloadCached(WithoutOuterSlashes(url)), size, callback));
+    GetSprite(url, WithoutOuterSlashes(url), size, callback);
 }
 
 void Session::RequestAssetBundle(const CardResponse& card, const BundleReply& callback)

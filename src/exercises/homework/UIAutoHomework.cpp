@@ -5,6 +5,7 @@
 #include "app/session/Session.h"
 #include "exercises/homework/HomeworkController.h"
 #include "foundation/language/Lang.h"
+#include "engine/platform/Platform.h"
 #include "foundation/log/DebugEx.h"
 #include "net/topics/KelintaTexts.h"
 
@@ -47,7 +48,7 @@ void UIAutoHomework::FinishHomework()
     ContinueHomework();
     ShowFinished(false);
     anotherButton.SetActive(true);
-    DebugEx::Log("FinishHomework");
+    DebugEx::Log("FinishHomework: \n" + Platform::CallStack());
     AutoHomeworkMapLoaded(savedCycles.isHomework, KelintaUtility::GetNextCyclesDone(savedCycles.done));
 }
 

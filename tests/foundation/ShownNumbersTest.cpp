@@ -18,7 +18,7 @@ TEST(ShownNumbers, FollowTheCultureThatTheyAreShownIn)
         {Numbers::ShownFixed(128.0, 1, german), "128,0"},
         {Numbers::ShownFixed(1234.5678, 3, german), "1.234,568"},
         {Numbers::ShownFixed(1234.5678, 3, english), "1,234.568"},
-        {Numbers::ShownFixed(1234.5, 1, ukrainian), QString("1%12345,5").arg(ukrainian.groupSeparator())},
+        {Numbers::ShownFixed(1234.5, 1, ukrainian), "1" + ukrainian.groupSeparator() + "234,5"},
         {Numbers::ShownFixed(0.125, 2, german), "0,12"},
         {Numbers::ShownFixed(-0.001, 2, english), "0.00"},
     };

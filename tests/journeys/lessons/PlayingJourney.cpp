@@ -1,6 +1,7 @@
 #include "abacus/model/AbacusKnuckle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Button.h"
+#include "engine/world/Renderer.h"
 #include "tests/journeys/lessons/LessonJourney.h"
 
 using testing::Contains;
@@ -102,6 +103,31 @@ TEST_F(Playing, TheDeviceIsAskedForTheFirstNumberAndItsHintRepeatsTheStep)
     ASSERT_TRUE(WaitToHear("repeat"));
     EXPECT_EQ(Lessons().CurrentState(), 0);
     PlayToTheEnd(&device);
+}
+
+TEST_F(Playing, ABeadMovedOnTheWayShowsWhatIsStillMissing)
+{
+    ServeScript({Row("abacus", "false", "3"), "audio;goodbye"});
+    EnterSchool();
+    StartLesson();
+    ASSERT_TRUE(WaitForCaption("+3"));
+    AbacusController& abacus = *Lessons().abacus;
+    const auto units = abacus.abacusColumns.back()->Object().GetComponentsInChildren<AbacusKnuckle>();
+    const auto painted = [&] {
+        std::vector<int> values;
+        for (AbacusKnuckle* bead : units)
+            if (!bead->top && Renderer(bead->Object()).Tint() == abacus.errorMat)
+                values.push_back(bead->value);
+        std::ranges::sort(values);
+        return values;
+    };
+    ClickAt(PlaceOf(*std::ranges::find_if(units, [](AbacusKnuckle* bead) { return bead->value == 1 && !bead->top; })));
+    Run(1);
+    ASSERT_EQ(abacus.currentNumber, 1);
+    EXPECT_THAT(painted(), ElementsAre(2, 3));
+    SetBeads(3);
+    Run(0.5);
+    EXPECT_THAT(painted(), ElementsAre()) << "the running total clears the paint";
 }
 
 TEST_F(Playing, OnTheDeviceOnlyTheStepsOwnTimeBringsAHint)

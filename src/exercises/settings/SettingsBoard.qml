@@ -255,6 +255,14 @@ GltfModel {
                 color: Theme.leaf
                 onClicked: starter.OnStartBtn()
             }
+            RoundButton {
+                objectName: "StartInternalButton"
+                anchors { left: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                width: parent.height
+                icon: "bulb"
+                color: Theme.sun
+                onClicked: starter.OnStartInternalBtn()
+            }
         }
     }
 

@@ -1,4 +1,5 @@
 #include "abacus/model/AbacusKnuckle.h"
+#include "device/games/TestStepGameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/world/Renderer.h"
@@ -98,6 +99,8 @@ TEST_F(Playing, TheDeviceIsAskedForTheFirstNumberAndItsHintRepeatsTheStep)
     Screenshot("set-first");
     device.SetBeads(2);
     ASSERT_TRUE(WaitForCaption("+5"));
+    Run(1);
+    TestStepGameManager::ShowHint(); // The device lights a hint of its own, and says so.
     ASSERT_TRUE(RunUntil([] { return Lessons().wasHint; }));
     device.SetBeads(7);
     ASSERT_TRUE(WaitToHear("repeat"));

@@ -29,7 +29,7 @@ ModelAsset::Ptr Unpack(const QByteArray& bytes, const QString& requiredObject)
 } // namespace
 
 Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callback<float> progress,
-                                             QString requiredObject)
+                                             QString requiredObject, Sender send)
 {
     QDir folder = FolderOf(url);
     const QString file = folder.filePath(FileName::Escape(version + ".glb"));
@@ -40,7 +40,10 @@ Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callb
         co_return result;
 
     const double startTime = Time::Real();
-    const WebReply reply = co_await WebRequest::Download(url, progress);
+    WebRequest request(url);
+    request.isBinary = true;
+    request.onProgress = std::move(progress);
+    const WebReply reply = co_await (send ? send(request) : request.Send());
     LogHelper::ProcessResponse(reply, startTime);
     result.bundle = reply.Failed() ? nullptr : Unpack(reply.reply, requiredObject);
     if (result.bundle) {

@@ -43,7 +43,8 @@ Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callb
     WebRequest request(url);
     request.isBinary = true;
     request.onProgress = std::move(progress);
-    const WebReply reply = co_await (send ? send(request) : request.Send());
+    Task<WebReply> download = send != nullptr ? send(request) : request.Send();
+    const WebReply reply = co_await download;
     LogHelper::ProcessResponse(reply, startTime);
     result.bundle = reply.Failed() ? nullptr : Unpack(reply.reply, requiredObject);
     if (result.bundle) {

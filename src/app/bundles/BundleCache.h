@@ -3,8 +3,6 @@
 #include "engine/routines/Waits.h"
 #include "net/web/WebRequest.h"
 
-#include <functional>
-
 class ModelAsset;
 
 /// Keeps one version of each downloaded bundle on disk. A bundle is a self-contained model file, and never code.
@@ -23,11 +21,11 @@ public:
     };
 
     /// Sends the download of a bundle, for a caller that follows it in its own way.
-    using Sender = std::function<Task<WebReply>(const WebRequest&)>;
+    using Sender = Task<WebReply> (*)(const WebRequest&);
 
     /// The cached file of that version, or else a download. Only a sound bundle that holds `requiredObject` is kept.
     static Task<Result> Fetch(QString url, QString version, Callback<float> progress = {}, QString requiredObject = {},
-                              Sender send = {});
+                              Sender send = nullptr);
     static bool Clear();
     static QString Folder();
 };

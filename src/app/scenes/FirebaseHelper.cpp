@@ -69,7 +69,7 @@ Routine FirebaseHelper::GetConfigCrt(QString url, Callback<LevelConfig> callback
 Routine FirebaseHelper::GetBundleCrt(QString url, QString hash, BundleReply action)
 {
     GameHelper::ShowLoading(true);
-    const auto followed = [](const WebRequest& request) {
+    const BundleCache::Sender followed = [](const WebRequest& request) {
         auto* panels = Singleton<IPanelSwitcher>::I();
         return panels ? panels->FollowDownload(request, 0) : request.Send();
     };

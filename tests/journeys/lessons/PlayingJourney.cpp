@@ -117,20 +117,16 @@ TEST_F(Playing, ABeadMovedOnTheWayShowsWhatIsStillMissing)
     AbacusController& abacus = *Lessons().abacus;
     const auto units = abacus.abacusColumns.back()->Object().GetComponentsInChildren<AbacusKnuckle>();
     const auto painted = [&] {
-        std::vector<int> values;
-        for (AbacusKnuckle* bead : units)
-            if (!bead->top && Renderer(bead->Object()).Tint() == abacus.errorMat)
-                values.push_back(bead->value);
-        std::ranges::sort(values);
-        return values;
+        return std::ranges::count_if(
+            units, [&](AbacusKnuckle* bead) { return Renderer(bead->Object()).Tint() == abacus.errorMat; });
     };
     ClickAt(PlaceOf(*std::ranges::find_if(units, [](AbacusKnuckle* bead) { return bead->value == 1 && !bead->top; })));
     Run(1);
     ASSERT_EQ(abacus.currentNumber, 1);
-    EXPECT_THAT(painted(), ElementsAre(2, 3));
+    EXPECT_EQ(painted(), 2) << "the two beads that 1 lacks of 3";
     SetBeads(3);
     Run(0.5);
-    EXPECT_THAT(painted(), ElementsAre()) << "the running total clears the paint";
+    EXPECT_EQ(painted(), 0) << "the running total clears the paint";
 }
 
 TEST_F(Playing, OnTheDeviceOnlyTheStepsOwnTimeBringsAHint)

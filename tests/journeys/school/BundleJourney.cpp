@@ -79,6 +79,13 @@ TEST_F(Bundles, ARemoteSceneShowsItsBarFromTheStartOfItsDownload)
     GameHelper::ShowLoading(false);
 }
 
+TEST_F(Bundles, AnAddressThatIsNoneGivesTheBuiltInRoom)
+{
+    School().Faults().Canned("getDedAsset", Standin::Reply::Envelope({{"url", "http://[::1"}, {"version", 4}}));
+    LaunchAndDownload();
+    ExpectRoom(true);
+}
+
 TEST_F(Bundles, OnlyANewVersionIsDownloadedAgainAndReplacesTheOld)
 {
     InEarlierRun([this] { LaunchAndDownload(); });

@@ -3,9 +3,9 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "app/roles/ISchoolRoom.h"
 #include "app/session/Session.h"
+#include "engine/platform/Platform.h"
 #include "exercises/homework/HomeworkController.h"
 #include "foundation/language/Lang.h"
-#include "engine/platform/Platform.h"
 #include "foundation/log/DebugEx.h"
 #include "net/topics/KelintaTexts.h"
 

@@ -108,9 +108,10 @@ void UIDiagInternet::UpdateView()
 {
     QString speedStatus;
     if (_kilobits) {
-        const QString line = QString("%1 %2 MBps (%3 Mbps)")
-                                 .arg(Session::GetLanguageString("connection_speed"),
-                                      Numbers::ShownFixed(*_kilobits / 8000, 3), Numbers::ShownFixed(*_kilobits / 1000, 3));
+        const QString line =
+            QString("%1 %2 MBps (%3 Mbps)")
+                .arg(Session::GetLanguageString("connection_speed"), Numbers::ShownFixed(*_kilobits / 8000, 3),
+                     Numbers::ShownFixed(*_kilobits / 1000, 3));
         speedStatus = Coloured(line, *_kilobits >= SlowestKilobits);
     }
     internetStatusText->SetRichText(internetStatus);

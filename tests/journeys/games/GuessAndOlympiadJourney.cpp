@@ -90,8 +90,9 @@ TEST_F(Olympiad, TheLadderShowsTimesWithTheLanguagesDecimalMark)
     School().Faults().Canned(
         "olympiad/stat",
         Standin::Reply::Envelope(
-            "students", {{{"answer_correct", "9"}, {"answer_avg_time", "12.345"}, {"position", 1}, {"user", {{"name", "Ann"}}}},
-                         {{"answer_correct", "8"}, {"answer_avg_time", "7.5"}, {"position", 2}, {"user", {{"name", "Bo"}}}}}));
+            "students",
+            {{{"answer_correct", "9"}, {"answer_avg_time", "12.345"}, {"position", 1}, {"user", {{"name", "Ann"}}}},
+             {{"answer_correct", "8"}, {"answer_avg_time", "7.5"}, {"position", 2}, {"user", {{"name", "Bo"}}}}}));
     const std::pair<SystemLanguage, QStringList> cases[] = {{SystemLanguage::German, {"12,34", "7,5"}},
                                                             {SystemLanguage::English, {"12.34", "7.5"}}};
     for (const auto& [language, times] : cases) {

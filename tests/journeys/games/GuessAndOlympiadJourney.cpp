@@ -102,6 +102,7 @@ TEST_F(Olympiad, TheLadderShowsTimesWithTheLanguagesDecimalMark)
         const QStringList shown = ShownTexts("OlympicLadder/Rows");
         for (const QString& time : times)
             EXPECT_THAT(shown, Contains(time)) << shown.join(" | ").toStdString();
+        Screenshot(language == SystemLanguage::German ? "ladder-de" : "ladder-en");
         Click("OlympicLadder/Close");
         Run(1);
     }

@@ -5,6 +5,7 @@ import Vandelix.Exercises
 // The classroom: the chalk board, and the abacus with the hands that demonstrate on it.
 Item {
     property alias classroom: classroom
+    readonly property alias runner: runner
 
     Classroom {
         id: classroom
@@ -22,4 +23,8 @@ Item {
         submitButton: submit
     }
     SubmitAnswer { id: submit; visible: false; onClicked: runner.OnSubmit() }
+    Connections {
+        target: classroom.abacus
+        function onAnswerChecked(isRight) { runner.CheckAnswer(isRight) }
+    }
 }

@@ -61,6 +61,15 @@ LessonScene {
                 icon: "sound"
                 onClicked: outcome.text = recordings.TryCopyAudio() ? "The recordings are copied." : "Not copied: the folders do not match."
             }
+            Label { text: "Number to set on the abacus"; color: Theme.inkSoft }
+            Field { id: beads; objectName: "AbacusNumber"; width: parent.width; contentType: FieldBase.Integer }
+            Button {
+                objectName: "SetAbacus"
+                width: parent.width
+                text: "Set the abacus to this number"
+                icon: "abacus"
+                onClicked: bench.runner.Test(Number(beads.text))
+            }
             Label { id: outcome; objectName: "Outcome"; width: parent.width; height: 36 }
         }
     }

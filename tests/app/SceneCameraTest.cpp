@@ -80,6 +80,18 @@ TEST_F(SceneCameraTest, ASmoothMoveCompletesOtherTweensAndKeepsTheCurrentPlace)
     EXPECT_EQ(Rig().CurrentCameraPlace, PreGame);
 }
 
+TEST_F(SceneCameraTest, ASmoothMoveThatCutsAnotherShortIsStillUnderWay)
+{
+    Rig().SetSmoothCameraPlace(GameActionOverallView, arrived, true);
+    Frames::Run(0.5);
+    Rig().SetSmoothCameraPlace(PreGame, arrived, false);
+    EXPECT_EQ(arrivals, 1) << "the first move is completed at once";
+    EXPECT_TRUE(Rig().IsMoving());
+    Frames::Run(1.2);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_FALSE(Rig().IsMoving());
+}
+
 TEST_F(SquareScreenTest, PrefersItsOwnPoseAndFallsBack)
 {
     const std::pair<SceneCameraPlace, QVector3D> cases[]{

@@ -80,7 +80,9 @@ void AbacusController::NotifyDidgitChange()
 
 void AbacusController::CheckAnswer()
 {
-    onCheckAnswer(currentNumber == correctAnswer);
+    const bool isRight = currentNumber == correctAnswer;
+    emit answerChecked(isRight); // The scene hears first, so that a hint paints over its colours.
+    onCheckAnswer(isRight);
 }
 
 void AbacusController::Fix()

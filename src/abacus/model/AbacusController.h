@@ -91,6 +91,10 @@ public:
     SceneObject rHomeworkText;
     bool Controlable = false;
 
+signals:
+    /// The same report as `onCheckAnswer`, for the scene's bindings, which clearing the subscribers keeps.
+    void answerChecked(bool isRight);
+
 protected:
     void OnCreate() override;
     void OnStart() override;

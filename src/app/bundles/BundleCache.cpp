@@ -29,7 +29,7 @@ ModelAsset::Ptr Unpack(const QByteArray& bytes, const QString& requiredObject)
 } // namespace
 
 Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callback<float> progress,
-                                             QString requiredObject)
+                                             QString requiredObject, Sender send)
 {
     QDir folder = FolderOf(url);
     const QString file = folder.filePath(FileName::Escape(version + ".glb"));
@@ -40,7 +40,11 @@ Task<BundleCache::Result> BundleCache::Fetch(QString url, QString version, Callb
         co_return result;
 
     const double startTime = Time::Real();
-    const WebReply reply = co_await WebRequest::Download(url, progress);
+    WebRequest request(url);
+    request.isBinary = true;
+    request.onProgress = std::move(progress);
+    Task<WebReply> download = send != nullptr ? send(request) : request.Send();
+    const WebReply reply = co_await download;
     LogHelper::ProcessResponse(reply, startTime);
     result.bundle = reply.Failed() ? nullptr : Unpack(reply.reply, requiredObject);
     if (result.bundle) {

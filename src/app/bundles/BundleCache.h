@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routines/Waits.h"
+#include "net/web/WebRequest.h"
 
 class ModelAsset;
 
@@ -19,8 +20,12 @@ public:
         QString error;
     };
 
+    /// Sends the download of a bundle, for a caller that follows it in its own way.
+    using Sender = Task<WebReply> (*)(const WebRequest&);
+
     /// The cached file of that version, or else a download. Only a sound bundle that holds `requiredObject` is kept.
-    static Task<Result> Fetch(QString url, QString version, Callback<float> progress = {}, QString requiredObject = {});
+    static Task<Result> Fetch(QString url, QString version, Callback<float> progress = {}, QString requiredObject = {},
+                              Sender send = nullptr);
     static bool Clear();
     static QString Folder();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Singleton.h"
 #include "net/records/StatItem.h"
 #include "net/records/Statistic.h"
+#include "net/web/WebRequest.h"
 
 /// The switcher between the student app's panels (`UIPrimeController`), as the folders below it see it.
 class IPanelSwitcher
@@ -59,6 +60,8 @@ public:
 
     /// Moves the loading panel's bar, whether or not the panel is shown.
     virtual void SetLoadingProgress(float progress) = 0;
+    /// Sends the download while the loading panel's bar follows it from `start`; without that panel it is only sent.
+    virtual Task<WebReply> FollowDownload(const WebRequest& request, float start) = 0;
     /// Gives the offline panel the text of that key, and its exit button.
     virtual void ExplainOffline(const QString& key) = 0;
     /// Shows the lesson panel with only its menu button, in the lower position.

@@ -1,6 +1,7 @@
 #include "app/scenes/FirebaseHelper.h"
 
 #include "app/bundles/BundleCache.h"
+#include "app/roles/IPanelSwitcher.h"
 #include "app/scenes/GameHelper.h"
 #include "foundation/log/DebugEx.h"
 #include "net/web/WebRequest.h"
@@ -68,8 +69,11 @@ Routine FirebaseHelper::GetConfigCrt(QString url, Callback<LevelConfig> callback
 Routine FirebaseHelper::GetBundleCrt(QString url, QString hash, BundleReply action)
 {
     GameHelper::ShowLoading(true);
-    const Callback<float> progress(&GameHelper::ShowProgress);
-    const BundleCache::Result result = co_await BundleCache::Fetch(url, hash, progress);
+    const BundleCache::Sender followed = [](const WebRequest& request) {
+        auto* panels = Singleton<IPanelSwitcher>::I();
+        return panels ? panels->FollowDownload(request, 0) : request.Send();
+    };
+    const BundleCache::Result result = co_await BundleCache::Fetch(url, hash, {}, {}, followed);
     if (!result.bundle)
         DebugEx::LogError(result.error);
     action(result.bundle);

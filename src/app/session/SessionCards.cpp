@@ -10,6 +10,7 @@
 #include "net/api/ArApi.h"
 #include "net/api/UserApi.h"
 #include "net/records/Envelope.h"
+#include "net/records/JsonArrayHelper.h"
 #include "net/web/WebRequest.h"
 
 #include <QRegularExpression>
@@ -29,26 +30,25 @@ QString WithoutOuterSlashes(QString path)
     return path.remove(outer);
 }
 
-/// Cards bypass the request core: they are neither retried nor dropped.
-template <class T>
-Task<std::optional<T>> Fetch(QString url)
+/// Cards bypass the request core: they are neither retried nor dropped. A failed download gives no text.
+Task<std::optional<QString>> Fetch(QString url)
 {
     const double startTime = Time::Real();
     const WebReply reply = co_await WebRequest::Get(url);
     LogHelper::ProcessResponse(reply, startTime);
-    co_return reply.Failed() ? std::nullopt : JsonEx::ParseAs<T>(reply.Text());
+    co_return reply.Failed() ? std::nullopt : std::optional(reply.Text());
 }
 
 Routine GetCard(QString url, Api::Reply<CardResponse> callback)
 {
-    const std::optional<CardResponse> card = co_await Fetch<CardResponse>(url);
-    callback(card);
+    const std::optional<QString> text = co_await Fetch(url);
+    callback(text ? JsonEx::ParseAs<CardResponse>(*text) : std::nullopt);
 }
 
 Routine GetCards(QString url, Callback<Session::Cards> callback)
 {
-    const std::optional<Session::Cards> cards = co_await Fetch<Session::Cards>(url);
-    callback(cards.value_or(Session::Cards()));
+    const std::optional<QString> text = co_await Fetch(url);
+    callback(JsonArrayHelper::FromJson<CardResponse>(text.value_or(QString())));
 }
 
 Routine GetPicture(Task<WebReply> download, int size, Callback<QImage> callback)
@@ -62,6 +62,13 @@ Routine GetPicture(Task<WebReply> download, int size, Callback<QImage> callback)
     if (size > 0)
         TextureEx::Bilinear(picture, size, size);
     callback(picture);
+}
+
+/// The log names the address as the caller gave it, before any base address.
+void GetSprite(const QString& given, const QString& url, int size, const Callback<QImage>& callback)
+{
+    DebugEx::Log("GetSprite 1." + given);
+    ApiHelper::StartRoutine(GetPicture(WebRequest::DownloadCached(url), size, callback));
 }
 
 } // namespace
@@ -138,13 +145,12 @@ void Session::RequestSprite(const QString& iconUrl, const Callback<QImage>& call
 
 void Session::RequestSprite(const QString& iconUrl, int size, const Callback<QImage>& callback)
 {
-    RequestSpriteByUrl(ApiHelper::universalUrl() + WithoutOuterSlashes(iconUrl), size, callback);
+    GetSprite(iconUrl, ApiHelper::universalUrl() + WithoutOuterSlashes(iconUrl), size, callback);
 }
 
 void Session::RequestSpriteByUrl(const QString& url, int size, const Callback<QImage>& callback)
 {
-    DebugEx::Log("GetSprite 1." + url);
-    ApiHelper::StartRoutine(GetPicture(WebRequest::DownloadCached(WithoutOuterSlashes(url)), size, callback));
+    GetSprite(url, WithoutOuterSlashes(url), size, callback);
 }
 
 void Session::RequestAssetBundle(const CardResponse& card, const BundleReply& callback)

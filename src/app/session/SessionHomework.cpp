@@ -90,7 +90,7 @@ void Session::RequestManualHomework(const Api::Reply<ManualHomeworkResponse>& ca
 
 void Session::RequestAutoHomeworkMap(const MapReply& callback)
 {
-    const Form form = UserForm().Add("current_date", QString::number(Time::Calendar().toMSecsSinceEpoch()));
+    const Form form = UserForm().Add("current_date", Numbers::ToText(Time::CalendarMilliseconds()));
     AskOldServer(AUTO_HOMEWORK_MAP, form, [this, callback](const QString& text) {
         if (text.contains(NoSettings)) {
             // Only a reply that quotes the word among more can be the other reply; the quoted word alone says no more.
@@ -141,6 +141,9 @@ void Session::RequestWriteAutoHWResult(GameType gameType, ICallback* callback, i
     CountInStreak(isRight);
     if (auto* counters = Singleton<IDailyCounters>::I())
         counters->CountAnswer(isRight);
+    DebugEx::Log(QString("Auto homework answer %1, counted for the day; win streak %2")
+                     .arg(isRight ? "right" : "wrong")
+                     .arg(winStreak));
 
     const auto secondsLeft = qint64(AutoHWTimer);
     Form form = UserForm();

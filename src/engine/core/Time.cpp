@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -57,6 +58,14 @@ QDateTime Time::Calendar()
 {
     return clocks.calendarAtStart ? QDateTime::fromMSecsSinceEpoch(*clocks.calendarAtStart + RealMilliseconds())
                                   : QDateTime::currentDateTime();
+}
+
+double Time::CalendarMilliseconds()
+{
+    if (clocks.calendarAtStart)
+        return double(*clocks.calendarAtStart) + clocks.real * 1000;
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
 void Time::SetCalendar(const QDateTime& now)

@@ -22,6 +22,8 @@ public:
 
     /// Local date and time.
     static QDateTime Calendar();
+    /// The calendar as milliseconds since 1970-01-01 00:00 UTC, with the fraction of a millisecond that it has.
+    static double CalendarMilliseconds();
     /// From now on the calendar runs on from `now` with the real clock, instead of reading the system's.
     static void SetCalendar(const QDateTime& now);
 

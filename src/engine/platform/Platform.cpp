@@ -10,6 +10,15 @@
 #include <QNetworkInterface>
 #include <QStandardPaths>
 
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <memory>
+#define VANDELIX_HAS_BACKTRACE
+#endif
+
 #ifdef VANDELIX_HAS_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -171,4 +180,40 @@ void Platform::KeepScreenAwake()
 QString Platform::ApplicationId()
 {
     return "app.vandelix." + QCoreApplication::applicationName().toLower().remove(' ');
+}
+
+#ifdef VANDELIX_HAS_BACKTRACE
+namespace {
+
+/// "file(name+0x1f) [0x4a]" with the name in its readable form, where it has one.
+QString Readable(const char* frame)
+{
+    QString line = QString::fromLocal8Bit(frame);
+    const qsizetype open = line.indexOf('('), plus = line.indexOf('+', open);
+    if (open < 0 || plus <= open + 1)
+        return line;
+    int status = -1;
+    const QByteArray name = line.mid(open + 1, plus - open - 1).toLocal8Bit();
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(name.constData(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? line.replace(open + 1, plus - open - 1, QString::fromLocal8Bit(demangled.get())) : line;
+}
+
+} // namespace
+#endif
+
+QString Platform::CallStack()
+{
+#ifdef VANDELIX_HAS_BACKTRACE
+    constexpr int Deepest = 64;
+    void* frames[Deepest];
+    const int count = backtrace(frames, Deepest);
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+    QStringList lines;
+    for (int i = 1; symbols && i < count; ++i) // The first frame is this function.
+        lines << Readable(symbols.get()[i]);
+    return lines.join('\n');
+#else
+    return {};
+#endif
 }

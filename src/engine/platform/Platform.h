@@ -58,4 +58,7 @@ public:
 
     /// Asks the system not to blank the screen, for as long as the application runs.
     static void KeepScreenAwake();
+
+    /// The caller's call stack, a frame to a line, innermost first; empty where the system cannot tell.
+    static QString CallStack();
 };

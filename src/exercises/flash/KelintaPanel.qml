@@ -15,6 +15,7 @@ Item {
 
     CornerButton { objectName: "Quit"; icon: "back"; onClicked: panel.OnQuitButton() }
     CornerButton { objectName: "Feedback"; place: 1; icon: "mail"; color: Theme.sky; onClicked: panel.FeedbackToggle() }
+    CornerButton { objectName: "StartInternal"; place: 2; icon: "bulb"; color: Theme.sun; onClicked: panel.OnStartInternal() }
 
     Row {
         anchors { right: parent.right; bottom: parent.bottom; margins: 20 }

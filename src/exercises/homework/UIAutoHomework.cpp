@@ -3,6 +3,7 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "app/roles/ISchoolRoom.h"
 #include "app/session/Session.h"
+#include "engine/platform/Platform.h"
 #include "exercises/homework/HomeworkController.h"
 #include "foundation/language/Lang.h"
 #include "foundation/log/DebugEx.h"
@@ -47,7 +48,7 @@ void UIAutoHomework::FinishHomework()
     ContinueHomework();
     ShowFinished(false);
     anotherButton.SetActive(true);
-    DebugEx::Log("FinishHomework");
+    DebugEx::Log("FinishHomework: \n" + Platform::CallStack());
     AutoHomeworkMapLoaded(savedCycles.isHomework, KelintaUtility::GetNextCyclesDone(savedCycles.done));
 }
 

@@ -87,11 +87,11 @@ void UINextSetPanel::SetNextHomework(const OldSetFacts& set)
     if (set.capacity > 0)
         SetFieldText(next++, Line("NextGameCapacity", set.capacity), "list");
     if (set.speed > 0)
-        SetFieldText(next++, Line("NextGameSpeed", Numbers::ToText(set.speed)), "bolt");
+        SetFieldText(next++, Line("NextGameSpeed", Numbers::Shown(set.speed)), "bolt");
     else if (set.showTime > 0)
-        SetFieldText(next++, Line("NextGameShowTime", Numbers::ToText(set.showTime)), "eye");
+        SetFieldText(next++, Line("NextGameShowTime", Numbers::Shown(set.showTime)), "eye");
     if (set.gameTime > 0)
-        SetFieldText(next++, Lang::Text("StatHeaderTimeText") + ": " + Numbers::ToText(set.gameTime), "timer");
+        SetFieldText(next++, Lang::Text("StatHeaderTimeText") + ": " + Numbers::Shown(set.gameTime), "timer");
     else if (set.actions > 0)
         SetFieldText(next++, Line("NextGameActions", set.actions), "plus-minus");
     if (set.tasks > 0)

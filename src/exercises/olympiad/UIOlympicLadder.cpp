@@ -15,7 +15,7 @@ void UILadderItem::Init(const OlympicRowData& rowData, bool isLeader) const
     playerName->SetText(rowData.user.name);
     correctAnswers->SetText(rowData.answer_correct);
     const std::optional<double> seconds = Numbers::ParseDouble(rowData.answer_avg_time);
-    playTime->SetText(seconds ? Numbers::ToText(Numbers::Round(*seconds, 2)) : QString());
+    playTime->SetText(seconds ? Numbers::Shown(Numbers::Round(*seconds, 2)) : QString());
 }
 
 void UIOlympicLadder::Init()

@@ -29,6 +29,11 @@ Item {
         schoolTypes: SchoolType { mode: SchoolType.Homework; objects: [controls.desk] }
     }
 
+    Connections {
+        target: controls.desk.abacus
+        function onAnswerChecked(isRight) { runner.CheckAnswer(isRight) }
+    }
+
     Numpad { id: pad; objectName: "HomeworkPad" }
 
     // The pad has a submit key of its own.

@@ -162,12 +162,12 @@ Routine NewRoomController::WaitAnswer(float hintTimer)
 {
     const bool onDevice = EKManager::IsSelectedConnected();
     const auto beads = [&] { return onDevice ? TestStepGameManager::CurrentValue() : abacus->currentNumber; };
-    bool hintDue = hintTimer > 0;
+    // A device's step game times its own hint, and its report brings the one on the screen.
+    bool hintDue = !onDevice && hintTimer > 0;
     for (float waited = 0; beads() != _result; waited += Time::Delta()) {
         if (hintDue && waited > hintTimer) {
             hintDue = false;
-            // A device lights its own hint, and its report brings the one on the screen.
-            onDevice ? TestStepGameManager::ShowHint() : ShowHint(true);
+            ShowHint(true);
         }
         co_await NextFrame();
     }

@@ -170,6 +170,15 @@ GltfModel {
                     height: 16
 
                     UISpeedProgressController { id: speedometer }
+                    // A tap or a drag along the leaves picks that step.
+                    SliderBase {
+                        objectName: "SpeedBar"
+                        anchors { fill: parent; topMargin: -14; bottomMargin: -8 }
+                        z: 1
+                        maxValue: 18
+                        wholeNumbers: true
+                        onMoved: value => settings.OnSpeedChange(value)
+                    }
                     Repeater {
                         model: 19
 
@@ -254,6 +263,14 @@ GltfModel {
                 size: Theme.textHeading
                 color: Theme.leaf
                 onClicked: starter.OnStartBtn()
+            }
+            RoundButton {
+                objectName: "StartInternalButton"
+                anchors { left: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                width: parent.height
+                icon: "bulb"
+                color: Theme.sun
+                onClicked: starter.OnStartInternalBtn()
             }
         }
     }

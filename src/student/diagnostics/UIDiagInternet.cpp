@@ -92,7 +92,7 @@ void UIDiagInternet::SpeedCheckOnOnTestCompleted(double bitsPerSecond)
     _kilobits = kilobits;
     if (kilobits < SlowestKilobits) {
         const QString warning = Session::GetLanguageString("low_connection_speed");
-        UIConfirmPanel::Ask({}, {}, warning + '\n' + Numbers::Fixed(kilobits, 1) + " kbit/s",
+        UIConfirmPanel::Ask({}, {}, warning + '\n' + Numbers::ShownFixed(kilobits, 1) + " kbit/s",
                             Session::GetLanguageString("OkText"));
     }
     UpdateView();
@@ -108,9 +108,10 @@ void UIDiagInternet::UpdateView()
 {
     QString speedStatus;
     if (_kilobits) {
-        const QString line = QString("%1 %2 MBps (%3 Mbps)")
-                                 .arg(Session::GetLanguageString("connection_speed"),
-                                      Numbers::Fixed(*_kilobits / 8000, 3), Numbers::Fixed(*_kilobits / 1000, 3));
+        const QString line =
+            QString("%1 %2 MBps (%3 Mbps)")
+                .arg(Session::GetLanguageString("connection_speed"), Numbers::ShownFixed(*_kilobits / 8000, 3),
+                     Numbers::ShownFixed(*_kilobits / 1000, 3));
         speedStatus = Coloured(line, *_kilobits >= SlowestKilobits);
     }
     internetStatusText->SetRichText(internetStatus);

@@ -268,6 +268,12 @@ void UIPrimeController::SetLoadingProgress(float progress)
     Call(PanelId::Loading, &UILoadingPanel::Refresh, progress);
 }
 
+Task<WebReply> UIPrimeController::FollowDownload(const WebRequest& request, float start)
+{
+    auto* panel = Find<UILoadingPanel>(PanelId::Loading);
+    return panel ? panel->Progress(request, start) : request.Send();
+}
+
 void UIPrimeController::ExplainOffline(const QString& key)
 {
     Call(PanelId::Offline, &UIOfflinePanel::ChangePingText, key);

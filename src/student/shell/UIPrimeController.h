@@ -50,6 +50,7 @@ public:
                                const std::vector<Statistic>& homeworkStat) override;
 
     void SetLoadingProgress(float progress) override;
+    Task<WebReply> FollowDownload(const WebRequest& request, float start) override;
     void ExplainOffline(const QString& key) override;
     void PrepareLessonPanel() override;
     void ShowProfileName(const QString& name) override;

@@ -1,3 +1,4 @@
+#include "app/session/Session.h"
 #include "exercises/guess/GuessNumber.h"
 #include "tests/support/GameJourney.h"
 
@@ -82,6 +83,29 @@ TEST_F(Olympiad, RunsFromTheFirstSetToTheLadderWithOneReport)
     ASSERT_TRUE(WaitForText(Said("olympiad_leader")));
     EXPECT_THAT(ShownTexts("OlympicLadder/Rows"), Contains(Demo::Advanced.name));
     Screenshot("ladder");
+}
+
+TEST_F(Olympiad, TheLadderShowsTimesWithTheLanguagesDecimalMark)
+{
+    School().Faults().Canned(
+        "olympiad/stat",
+        Standin::Reply::Envelope(
+            "students",
+            {{{"answer_correct", "9"}, {"answer_avg_time", "12.345"}, {"position", 1}, {"user", {{"name", "Ann"}}}},
+             {{"answer_correct", "8"}, {"answer_avg_time", "7.5"}, {"position", 2}, {"user", {{"name", "Bo"}}}}}));
+    const std::pair<SystemLanguage, QStringList> cases[] = {{SystemLanguage::German, {"12,34", "7,5"}},
+                                                            {SystemLanguage::English, {"12.34", "7.5"}}};
+    for (const auto& [language, times] : cases) {
+        Session::ChangeLanguage(language);
+        Click("Ladder");
+        ASSERT_TRUE(WaitForText("Bo"));
+        const QStringList shown = ShownTexts("OlympicLadder/Rows");
+        for (const QString& time : times)
+            EXPECT_THAT(shown, Contains(time)) << shown.join(" | ").toStdString();
+        Screenshot(language == SystemLanguage::German ? "ladder-de" : "ladder-en");
+        Click("OlympicLadder/Close");
+        Run(1);
+    }
 }
 
 TEST_F(Olympiad, LeavingInThePauseBetweenSetsEndsIt)

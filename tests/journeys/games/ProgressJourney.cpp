@@ -127,6 +127,12 @@ TEST_F(Progress, TheDiagnosticsSayWhichCheckFailsWithoutFloodingTheServer)
     Screenshot("diagnostics");
     Session::ChangeLanguage(SystemLanguage::German);
     EXPECT_TRUE(Shows(Said("unstable_connection")) && Shows(Said("connection_speed"))) << "said again in German";
+    auto* diagnostics = Find<UIDiagInternet>("Diagnostics");
+    diagnostics->SpeedCheckOnOnTestCompleted(1'234'567'000);
+    EXPECT_TRUE(TextOf("Diagnostics/Speed").contains("154,321 MBps (1.234,567 Mbps)"))
+        << TextOf("Diagnostics/Speed").toStdString();
+    diagnostics->SpeedCheckOnOnTestCompleted(127'999);
+    EXPECT_TRUE(Shows("\n128,0 kbit/s"));
     Session::ChangeLanguage(SystemLanguage::English);
 
     Find<UIDiagInternet>("Diagnostics")->SpeedCheckOnOnTestCompleted(127'999);

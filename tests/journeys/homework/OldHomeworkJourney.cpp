@@ -3,6 +3,7 @@
 #include "exercises/homework/HomeworkController.h"
 #include "exercises/multiply/UIKelintaMultiplyPanel.h"
 #include "exercises/shelf/GameSelection.h"
+#include "foundation/log/LogHelper.h"
 #include "tests/support/DeviceJourney.h"
 
 using testing::ElementsAre;
@@ -140,6 +141,10 @@ TEST_F(OldHomework, AutomaticSetsFollowTheTimeLeftUntilTheCycleIsDone)
         sets << request.Field("set_id") + ' ' + request.Field("end_point");
     EXPECT_THAT(sets, ElementsAre("early 0", "late 1"));
     EXPECT_EQ(TextOf("Cycles"), Said("cycles_done") + ": 4/10");
+    const QString logs = LogHelper::Logs();
+    const qsizetype finished = logs.indexOf("FinishHomework: \n");
+    ASSERT_GE(finished, 0);
+    EXPECT_THAT(logs.mid(finished).section('\n', 1, 1).toStdString(), testing::HasSubstr("[0x")) << "a frame follows";
     Screenshot("old-cycle-done");
 
     Serve("api/getAutoHWMap", R"({"error":"no_settings","response":"cycles_done_this_day","cycles_done":"4/10"})");

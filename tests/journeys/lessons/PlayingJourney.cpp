@@ -1,6 +1,8 @@
 #include "abacus/model/AbacusKnuckle.h"
+#include "device/games/TestStepGameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Button.h"
+#include "engine/world/Renderer.h"
 #include "tests/journeys/lessons/LessonJourney.h"
 
 using testing::Contains;
@@ -97,11 +99,52 @@ TEST_F(Playing, TheDeviceIsAskedForTheFirstNumberAndItsHintRepeatsTheStep)
     Screenshot("set-first");
     device.SetBeads(2);
     ASSERT_TRUE(WaitForCaption("+5"));
+    Run(1);
+    TestStepGameManager::ShowHint(); // The device lights a hint of its own, and says so.
     ASSERT_TRUE(RunUntil([] { return Lessons().wasHint; }));
     device.SetBeads(7);
     ASSERT_TRUE(WaitToHear("repeat"));
     EXPECT_EQ(Lessons().CurrentState(), 0);
     PlayToTheEnd(&device);
+}
+
+TEST_F(Playing, ABeadMovedOnTheWayShowsWhatIsStillMissing)
+{
+    ServeScript({Row("abacus", "false", "3"), "audio;goodbye"});
+    EnterSchool();
+    StartLesson();
+    ASSERT_TRUE(WaitForCaption("+3"));
+    AbacusController& abacus = *Lessons().abacus;
+    const auto units = abacus.abacusColumns.back()->Object().GetComponentsInChildren<AbacusKnuckle>();
+    const auto painted = [&] {
+        return std::ranges::count_if(
+            units, [&](AbacusKnuckle* bead) { return Renderer(bead->Object()).Tint() == abacus.errorMat; });
+    };
+    ClickAt(PlaceOf(*std::ranges::find_if(units, [](AbacusKnuckle* bead) { return bead->value == 1 && !bead->top; })));
+    Run(1);
+    ASSERT_EQ(abacus.currentNumber, 1);
+    EXPECT_EQ(painted(), 2) << "the two beads that 1 lacks of 3";
+    SetBeads(3);
+    Run(0.5);
+    EXPECT_EQ(painted(), 0) << "the running total clears the paint";
+}
+
+TEST_F(Playing, OnTheDeviceOnlyTheStepsOwnTimeBringsAHint)
+{
+    auto& device = AddAbacus();
+    ServeScript({Row("abacus", "false", "3"), "audio;goodbye"});
+    EnterSchool();
+    UseAbacus(device);
+    StartLesson();
+    ASSERT_TRUE(WaitForCaption("+3"));
+    Run(7);
+    EXPECT_FALSE(Lessons().wasHint) << "the screen's hint moment has passed, the number's time has not";
+    EXPECT_EQ(device.Hint(), std::nullopt);
+    device.SetBeads(3);
+    ASSERT_TRUE(WaitToHear("good"));
+    Run(2);
+    EXPECT_THAT(heard.filter(QRegularExpression("^repeat")), ElementsAre());
+    EXPECT_EQ(Lessons().CurrentState(), 1);
 }
 
 TEST_F(Playing, AHintRepeatsTheStepAndAWrongAnswerGoesBack)

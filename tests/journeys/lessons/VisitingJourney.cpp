@@ -219,6 +219,10 @@ TEST_F(Visiting, ATeacherPlaysFoldersAndSeesTheirErrors)
     Click("AuthorTools");
     Run(0.3);
     Screenshot("author-tools");
+    Fill("AbacusNumber", "42");
+    Click("SetAbacus");
+    Run(1);
+    EXPECT_EQ(Lessons().abacus->currentNumber, 42);
     Click("WorkbenchToggle");
     Run(1);
 }

@@ -280,4 +280,22 @@ TEST_F(FlashPlay, AClosedMapGameCanBeStartedFromItsBoard)
     EXPECT_EQ(Scenes::ActiveName(), "Kelinta") << "only the map's own round leads back to it";
 }
 
+TEST_F(FlashPlay, InternalGenerationIsOfferedOnlyToSayItIsNotThere)
+{
+    const QString notSupported = "Internal generation is not supported";
+    OpenAsGuest();
+    for (const char* button : {"StartInternalButton", "KelintaPanel/StartInternal"}) {
+        Click(button);
+        EXPECT_TRUE(WaitForText(notSupported)) << button;
+        Run(2);
+        EXPECT_FALSE(Shows(notSupported)) << button;
+    }
+    Click("KelintaPanel/Quit");
+    AwaitCamera();
+    OpenGame(GameType::Multiply);
+    Click("StartInternalButton");
+    Run(0.5);
+    EXPECT_FALSE(Shows(notSupported)) << "a multiplication is never made here";
+}
+
 } // namespace

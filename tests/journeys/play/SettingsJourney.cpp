@@ -76,6 +76,19 @@ TEST_F(GameSetup, TheBoardKeepsToItsLimits)
     EXPECT_EQ(press("Digits", "More", 2), Said("capacityTextOne"));
 }
 
+TEST_F(GameSetup, ATapOnTheSpeedLeavesPicksThatStep)
+{
+    OpenAsGuest();
+    const QPointF middleLeaf = PlaceOf(Find("Speed/SpeedBar"));
+    ClickAt(middleLeaf);
+    EXPECT_EQ(Chosen().SpeedId(), 9);
+    EXPECT_EQ(TextOf("Speed/Value"), "1.4");
+    Click("Speed/Less");
+    ASSERT_EQ(TextOf("Speed/Value"), "1.6");
+    ClickAt(middleLeaf);
+    EXPECT_EQ(TextOf("Speed/Value"), "1.4") << "the leaves follow the buttons";
+}
+
 TEST_F(GameSetup, TheChooserStopsAtTheSchoolsLimit)
 {
     EnterAs(Demo::Brother);

@@ -1,5 +1,6 @@
 #include "app/bundles/AssetLoader.h"
 #include "app/bundles/BundleCache.h"
+#include "app/scenes/FirebaseHelper.h"
 #include "app/scenes/GameHelper.h"
 #include "app/session/Session.h"
 #include "engine/platform/Platform.h"
@@ -59,6 +60,30 @@ TEST_F(Bundles, TheBarFollowsTheDownload)
 
     GameHelper::ShowLoading(false);
     ExpectRoom(false);
+}
+
+TEST_F(Bundles, ARemoteSceneShowsItsBarFromTheStartOfItsDownload)
+{
+    LaunchAndDownload();
+    School().Faults().Slow("bundles/Dad", 2s);
+    Lifetime lifetime;
+    bool arrived = false;
+    FirebaseHelper::I()->GetAssetBundle(School().Url("bundles/Dad.glb"), "9",
+                                        {lifetime, [&](const auto& bundle) { arrived = bundle != nullptr; }});
+    Run(1);
+    const auto* bar = Find<FillBar>("LoadingPanel/Progress");
+    EXPECT_TRUE(IsShown("LoadingPanel/Progress")) << "the bar, not the spinner, while nothing has arrived yet";
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return arrived; }, 5));
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1);
+    GameHelper::ShowLoading(false);
+}
+
+TEST_F(Bundles, AnAddressThatIsNoneGivesTheBuiltInRoom)
+{
+    School().Faults().Canned("getDedAsset", Standin::Reply::Envelope({{"url", "http://[::1"}, {"version", 4}}));
+    LaunchAndDownload();
+    ExpectRoom(true);
 }
 
 TEST_F(Bundles, OnlyANewVersionIsDownloadedAgainAndReplacesTheOld)

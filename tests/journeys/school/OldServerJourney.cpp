@@ -1,5 +1,10 @@
 #include "app/session/Session.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/text/Numbers.h"
+#include "net/rest/ApiHelper.h"
 #include "tests/support/Journey.h"
 
 using testing::ElementsAre;
@@ -90,8 +95,15 @@ TEST_F(OldServer, TheHomeworkClockAnnouncesItsPartsOnlyDownwards)
         Run(seconds);
     };
 
+    // Half a millisecond puts the calendar between two of them, where the date sent keeps its fraction.
+    FrameLoop::Step(0.0005);
+    const double now = Time::CalendarMilliseconds();
+    ASSERT_NE(now, std::floor(now));
     play(R"({"time_remainder":5,"game_duration":0})", 1);
     EXPECT_THAT(parts, IsEmpty());
+    const QString date = School().Requests("api/getAutoHWMap").at(0).Field("current_date");
+    EXPECT_EQ(date, Numbers::ToText(now));
+    EXPECT_TRUE(date.contains('.')) << date.toStdString();
     play(R"({"time_remainder":6,"game_duration":12})", 2);
     EXPECT_THAT(parts, ElementsAre(3, -3, -2));
 
@@ -102,6 +114,7 @@ TEST_F(OldServer, TheHomeworkClockAnnouncesItsPartsOnlyDownwards)
     EXPECT_THAT(Sent("api/writeAutoHWStat"),
                 testing::HasSubstr("result=1 brief_timer=0 time=1.5 factor=3 end_point=1"));
     EXPECT_THAT(saved, ElementsAre(true));
+    EXPECT_THAT(LogHelper::Logs().toStdString(), testing::HasSubstr("Auto homework answer right, counted for the day"));
 }
 
 TEST_F(OldServer, TablesLimitsAndCardsSurviveOddReplies)
@@ -127,4 +140,16 @@ TEST_F(OldServer, TablesLimitsAndCardsSurviveOddReplies)
     session->RequestCardInfo("1&x=2", {lifetime, [&](const auto& card) { gotCard.push_back(card.has_value()); }});
     EXPECT_EQ(Sent("api/card-info"), "type=0 token=a&b id=1&x=2");
     EXPECT_THAT(gotCard, ElementsAre(false));
+}
+
+TEST_F(OldServer, APictureIsLoggedByTheAddressItWasAskedFor)
+{
+    const QString base = ApiHelper::universalUrl();
+    Session::RequestSprite("/cards/7.png/", 64, {});
+    Session::RequestSpriteByUrl(base + "cards/8.png", 0, {});
+    Run(0.5);
+    const std::string logs = LogHelper::Logs().toStdString();
+    EXPECT_THAT(logs, testing::HasSubstr("GetSprite 1./cards/7.png/"));
+    EXPECT_THAT(logs, testing::Not(testing::HasSubstr(("GetSprite 1." + base + "cards/7.png").toStdString())));
+    EXPECT_THAT(logs, testing::HasSubstr(("GetSprite 1." + base + "cards/8.png").toStdString()));
 }

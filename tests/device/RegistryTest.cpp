@@ -114,3 +114,33 @@ TEST(LocalScanner, CandidatesAreTheHostsOfEachOwnNetwork)
     EXPECT_FALSE(WifiEx::CanScanFrom({"192.168.77.100"}));
     EXPECT_TRUE(WifiEx::CanScanFrom({"192.168.77.100", "10.0.0.7"}));
 }
+
+TEST(WifiEx, AnIPhoneLooksOnlyOnItsRouteOutAndItsOwnHotspot)
+{
+    Platform::Override().addresses = {QHostAddress("10.0.0.7"), QHostAddress("172.20.10.3"),
+                                      QHostAddress("172.20.100.4"), QHostAddress("172.20.1.5")};
+    const QStringList all{"10.0.0.7", "172.20.10.3", "172.20.100.4", "172.20.1.5"};
+    struct Case
+    {
+        Platform::Kind kind;
+        QHostAddress route;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {Platform::Kind::Linux, {}, all},
+        {Platform::Kind::Android, {}, all},
+        {Platform::Kind::IOS, {}, {"172.20.10.3"}},
+        {Platform::Kind::Linux, QHostAddress("10.0.0.7"), QStringList{"10.0.0.7"} + all},
+        {Platform::Kind::IOS, QHostAddress("192.168.1.20"), {"192.168.1.20", "172.20.10.3"}},
+    };
+    for (const auto& [kind, route, expected] : cases) {
+        Platform::Override().kind = kind;
+        Platform::Override().routeAddress = route;
+        EXPECT_EQ(WifiEx::GetIP(), expected) << static_cast<int>(kind) << ' ' << route.toString().toStdString();
+    }
+
+    Platform::Override().addresses = {QHostAddress("10.0.0.7")};
+    Platform::Override().routeAddress = QHostAddress();
+    EXPECT_TRUE(WifiEx::GetIP().isEmpty()) << "on iOS";
+    Platform::Override() = {};
+}

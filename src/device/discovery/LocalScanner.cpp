@@ -1,6 +1,7 @@
 #include "device/discovery/LocalScanner.h"
 
 #include "device/EKManager.h"
+#include "device/discovery/WifiEx.h"
 #include "device/link/EKDebug.h"
 #include "device/link/EKelinta.h"
 #include "device/protocol/Crc16.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr int LastHost = 255;
 constexpr qsizetype StateReportSize = 29;
 
-/// An iPhone's personal hotspot, which has only 14 hosts.
-const QString HotspotNetwork = "172.20.10.";
-
 EKManager::Link LinkUsing(const QString& ip)
 {
     const auto link = EKManager::I() ? EKManager::I()->GetByIP(ip) : nullptr;
@@ -34,7 +32,7 @@ QStringList LocalScanner::CreateLocalRanges(QStringList ips, int start, int coun
 {
     const bool isIOS = Platform::Current() == Platform::Kind::IOS;
     if (isIOS)
-        ips << HotspotNetwork + '0';
+        ips << WifiEx::HotspotNetwork + '0';
     QStringList networks;
     for (const QString& ip : ips) {
         if (ip.count('.') == 3 && QHostAddress(ip).protocol() == QAbstractSocket::IPv4Protocol)
@@ -44,7 +42,7 @@ QStringList LocalScanner::CreateLocalRanges(QStringList ips, int start, int coun
 
     QStringList candidates;
     for (const QString& network : networks) {
-        if (isIOS && network == HotspotNetwork) {
+        if (isIOS && network == WifiEx::HotspotNetwork) {
             start = 2;
             count = 14;
         }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QStandardPaths>
+#include <QUdpSocket>
 
 #ifdef VANDELIX_HAS_DBUS
 #include <QDBusConnection>
@@ -93,6 +94,21 @@ std::vector<QHostAddress> Platform::LocalAddresses()
             addresses.push_back(address);
     }
     return addresses;
+}
+
+QHostAddress Platform::RouteAddress()
+{
+    if (Override().routeAddress)
+        return *Override().routeAddress;
+    if (Override().addresses || !Settings::Get().scanAddresses.empty())
+        return {};
+
+    // A documentation address: the system picks the route to it, and a datagram socket sends nothing to connect.
+    constexpr quint16 AnyPort = 65530;
+    QUdpSocket socket;
+    socket.connectToHost(QHostAddress("192.0.2.1"), AnyPort);
+    const QHostAddress address = socket.waitForConnected(0) ? socket.localAddress() : QHostAddress();
+    return address.protocol() == QAbstractSocket::IPv4Protocol ? address : QHostAddress();
 }
 
 bool Platform::IsNetworkReachable()

@@ -21,6 +21,7 @@ public:
         std::optional<Kind> kind;
         std::optional<SystemLanguage> language;
         std::optional<std::vector<QHostAddress>> addresses;
+        std::optional<QHostAddress> routeAddress;
         std::optional<bool> reachable;
         std::function<void(const QUrl&)> openUrl;
     };
@@ -32,6 +33,9 @@ public:
 
     /// This machine's IPv4 addresses on its networks, or those that the settings give in their place.
     static std::vector<QHostAddress> LocalAddresses();
+    /// The address from which this machine reaches other networks; null without a route, and when the settings give
+    /// the addresses.
+    static QHostAddress RouteAddress();
     /// Whether there is any network, which need not lead anywhere.
     static bool IsNetworkReachable();
 

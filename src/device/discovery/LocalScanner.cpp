@@ -72,14 +72,15 @@ void LocalScanner::OnAnswer(const std::shared_ptr<WebSocketEx>& socket, const st
     if (!message || message->RawData.isEmpty())
         return;
     DebugEx::Log("Found from scanner: " + Ip + ": " + message->Data + ", " + message->RawData.toBase64());
-    if (const auto mac = MacOfFreeDevice(message->RawData))
+    if (const auto mac = MacOfFreeDevice(*message))
         _result = std::make_shared<ScanResult>(ScanResult{*mac, Ip, Time::Real(), socket, *message});
     else
         socket->Close();
 }
 
-std::optional<QString> LocalScanner::MacOfFreeDevice(const QByteArray& frame) const
+std::optional<QString> LocalScanner::MacOfFreeDevice(const MessageEventArgs& message) const
 {
+    const QByteArray& frame = message.RawData;
     if (frame.size() < StateReportSize)
         return std::nullopt;
     if (!Crc16::IsIntact(frame)) {
@@ -90,7 +91,7 @@ std::optional<QString> LocalScanner::MacOfFreeDevice(const QByteArray& frame) co
     if (!state)
         return std::nullopt;
 
-    EKDebug::LogReply(nullptr, *state, frame);
+    EKDebug::LogReply(nullptr, *state, message);
     if (state->Status() == ConnectionStatus::OwnedByOther && !TestHelper::IsTestMode()) {
         DebugEx::LogWarning("Warning: " + EKProtocol::NameOf(state->Status()));
         return std::nullopt;

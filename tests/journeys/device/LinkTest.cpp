@@ -199,6 +199,26 @@ TEST_F(Link, ASetupLinkTakesTheMacSendsItsChainAndKeepsThePasswordOutOfTheLog)
         EXPECT_FALSE((traffic + LogHelper::Logs()).contains(leak)) << leak;
 }
 
+TEST_F(Link, AReceivedLineShowsTheReplyThenTheSocketMessageThenItsBytes)
+{
+    QStringList received;
+    EKManager::I()->OnLogMessage.Subscribe(test, [&](EKelinta*, WSLogType type, const QString& line) {
+        if (type == WSLogType::Received)
+            received << line;
+    });
+    ASSERT_TRUE(RunUntil([&] { return !received.filter(" say: Status ").isEmpty(); }));
+
+    const QString line = received.filter(" say: Status ").first();
+    const qsizetype reply = line.indexOf(" say: Status (0x16) ");
+    const qsizetype message = line.indexOf("}\nMessageEventArgs:{");
+    const qsizetype raw = line.indexOf("}\nRaw: Status(0x10): ");
+    ASSERT_TRUE(reply >= 0 && message > reply && raw > message) << line.toStdString();
+    const QString socketMessage = line.mid(message, raw - message);
+    const QString base64 = line.section('\n', -1);
+    EXPECT_TRUE(socketMessage.contains(R"("RawData": ")" + base64 + '"')) << line.toStdString();
+    EXPECT_TRUE(socketMessage.contains(R"("IsBinary": true)")) << line.toStdString();
+}
+
 TEST_F(Link, ADeviceThatIsNeverFoundGetsItsPopup)
 {
     EKManager::I()->ConnectByMac("02-00-00-00-00-00", {}, {.delay = 1});

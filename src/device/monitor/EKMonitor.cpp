@@ -169,7 +169,7 @@ void EKMonitor::AllLogsToggle(bool isOn)
 void EKMonitor::ShareLogs() const
 {
     if (const QString path = LogHelper::SaveAndGetCurrentLogs(); !path.isEmpty())
-        Platform::ShareFile(path);
+        Platform::ShareFile(path, {.title = "Send Logs...", .text = "Log file.", .mimeType = "text/plain"});
 }
 
 void EKMonitor::ShowSetup() const
@@ -179,7 +179,7 @@ void EKMonitor::ShowSetup() const
 
 void EKMonitor::SaveLog(const QString& directory, const EKMonitorItem& row)
 {
-    const QString name = FileName::Escape(row.GetFilename()) + Time::Calendar().toString("_ddMMyyyy_h_m_s") + ".log";
+    const QString name = FileName::Escape(row.GetFilename()) + LogHelper::FileTime(Time::Calendar()) + ".log";
     AtomicFile::Write(QDir(directory).filePath(name), row.GetAllLogs().toUtf8());
 }
 

@@ -140,9 +140,12 @@ void Platform::OpenUrl(const QUrl& url)
         qWarning("Nothing on this system opens %s", qUtf8Printable(url.toDisplayString()));
 }
 
-void Platform::ShareFile(const QString& path)
+void Platform::ShareFile(const QString& path, const ShareSheet& sheet)
 {
-    OpenUrl(QUrl::fromLocalFile(path));
+    if (Override().shareFile)
+        Override().shareFile(path, sheet);
+    else
+        OpenUrl(QUrl::fromLocalFile(path));
 }
 
 QString Platform::Clipboard()

@@ -15,6 +15,14 @@ class Platform
 public:
     enum class Kind { Linux, Android, IOS, MacOS, Windows };
 
+    /// What a share sheet offers beside the file.
+    struct ShareSheet
+    {
+        QString title;
+        QString text;
+        QString mimeType;
+    };
+
     /// Answers that take the place of the machine's own; a test fills them.
     struct Overrides
     {
@@ -24,6 +32,7 @@ public:
         std::optional<QHostAddress> routeAddress;
         std::optional<bool> reachable;
         std::function<void(const QUrl&)> openUrl;
+        std::function<void(const QString& path, const ShareSheet&)> shareFile;
     };
     static Overrides& Override();
 
@@ -46,8 +55,8 @@ public:
     static QString ContentPath(const QString& relative = {});
 
     static void OpenUrl(const QUrl& url);
-    /// Hands a file to the desktop's opener, which stands in for a share sheet.
-    static void ShareFile(const QString& path);
+    /// Hands a file to the desktop's opener, which stands in for a share sheet and takes only the file.
+    static void ShareFile(const QString& path, const ShareSheet& sheet = {});
 
     static QString Clipboard();
     static void SetClipboard(const QString& text);

@@ -4,10 +4,16 @@
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
 #include "device/registry/EKConfig.h"
+#include "device/monitor/EKMonitor.h"
+#include "device/monitor/EKMonitorItem.h"
 #include "device/registry/EKelintasDB.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Picture.h"
 #include "tests/support/DeviceJourney.h"
+
+#include <QTemporaryDir>
 
 using Standin::Wire::Command;
 using testing::ElementsAre;
@@ -172,6 +178,24 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Click("MonitorRow");
     EXPECT_TRUE(WaitForText("SERVER_COMMAND_STATUS_REQUEST"));
     Screenshot("monitor-log");
+
+    // Log files are named alike, with the hour of a twelve-hour clock.
+    Time::SetCalendar(QDateTime({2026, 1, 2}, {15, 4, 5}));
+    auto& monitor = *EKelintaWiFi::EKelintaMonitor::EKMonitor::I();
+    const QTemporaryDir folder;
+    monitor.SaveLog(folder.path(), *Find("MonitorRow").GetComponent<EKMonitorItem>());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre(abacus.Mac() + "_02012026_3_4_5.log"));
+    std::vector<std::pair<QString, Platform::ShareSheet>> shared;
+    Platform::Override().shareFile = [&](const QString& path, const Platform::ShareSheet& sheet) {
+        shared.emplace_back(path, sheet);
+    };
+    monitor.ShareLogs();
+    Platform::Override().shareFile = {};
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_TRUE(shared[0].first.endsWith("_02012026_3_4_5.log")) << shared[0].first.toStdString();
+    EXPECT_EQ(shared[0].second.title, "Send Logs...");
+    EXPECT_EQ(shared[0].second.text, "Log file.");
+    EXPECT_EQ(shared[0].second.mimeType, "text/plain");
 
     abacus.PowerOff();
     Run(1);

@@ -86,6 +86,8 @@ void EKMonitor::StartWifiConnecting(const QString& mac)
 
 void EKMonitor::OnConnected(const EKelinta& link)
 {
+    if (const EKMonitorItem* row = RowOf(link))
+        row->UpdatePower(true);
     if (_wifiConnectingMac.isEmpty() || link.MAC() != _wifiConnectingMac)
         return;
     Log(QString("Настройка %1: подключено к wifi за %2 s.")

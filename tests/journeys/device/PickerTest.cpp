@@ -167,8 +167,17 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Start(Editions::Workbench());
     Click("Vandelix");
     ASSERT_TRUE(WaitFor("GreetingsPanel"));
+    const auto powerOffShown = [&] { return Find("MonitorRow").GetComponent<EKMonitorItem>()->powerOffIcon.IsActive(); };
+    std::vector<bool> powerOff;
+    const Lifetime owner;
+    EKManager::I()->OnMacConnecting.Subscribe(owner, [&] { powerOff.push_back(powerOffShown()); });
+    EKManager::I()->OnConnected.Subscribe(owner, [&] { powerOff.push_back(powerOffShown()); });
     UseAbacus(abacus);
     Run(12);
+    ASSERT_GE(powerOff.size(), 2);
+    EXPECT_TRUE(powerOff.front()) << "while the link connects";
+    EXPECT_FALSE(powerOff.back());
+    EXPECT_FALSE(powerOffShown());
 
     Click("MonitorSummary");
     EXPECT_TRUE(Shows("1/1"));

@@ -5,6 +5,7 @@
 #include "device/registry/StringArrayPrefs.h"
 #include "engine/core/PendingWork.h"
 #include "engine/platform/Platform.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "foundation/store/QuorApp.h"
 #include "net/events/ServerCommand.h"
@@ -58,6 +59,19 @@ TEST_F(Registry, DeletingRemovesEveryRowOfTheMac)
         QuorApp::db().Insert(EKelintasDB::ekelintas.emplace_back(new EkelintaStore{.mac = mac}));
     EKelintasDB::DeleteEKelinta("A");
     EXPECT_THAT(Stored(), testing::ElementsAre("B 0"));
+}
+
+TEST_F(Registry, ABulkDeleteRemovesEachMacAndLogsHowLongItTook)
+{
+    LogHelper::Init();
+    for (const char* mac : {"A", "B", "C"})
+        EKelintasDB::SaveNewEA(mac, {}, {});
+    const qsizetype before = LogHelper::Logs().size();
+    EKelintasDB::DeleteEKelintas({"A", "C"});
+    EXPECT_THAT(Stored(), testing::ElementsAre("B 0"));
+    EXPECT_THAT(LogHelper::Logs().mid(before).toStdString(),
+                testing::ContainsRegex("<color=#FFEBCD>Ekelintas deleted</color>: [0-9.]+ s\\."));
+    LogHelper::DeInit();
 }
 
 TEST_F(Registry, AStudentHasOneDevice)

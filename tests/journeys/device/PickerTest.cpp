@@ -187,6 +187,9 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Click("MonitorRow");
     EXPECT_TRUE(WaitForText("SERVER_COMMAND_STATUS_REQUEST"));
     Screenshot("monitor-log");
+    const auto lists = Find("MonitorLog").GetComponentsInChildren<QQuickItem>();
+    QQuickItem* list = *std::ranges::find_if(lists, [](QQuickItem* item) { return item->inherits("QQuickFlickable"); });
+    EXPECT_TRUE(RunUntil([&] { return list->property("flicking").toBool(); }, 5)) << "new lines push the list on";
 
     // Log files are named alike, with the hour of a twelve-hour clock.
     Time::SetCalendar(QDateTime({2026, 1, 2}, {15, 4, 5}));

@@ -113,6 +113,11 @@ TEST(RequestData, TheWiFiPasswordIsInTheFrameAndNowhereElse)
     EXPECT_EQ(frame.tag, "RecordWiFiData, Дом");
     EXPECT_THAT(frame.GetDebugDataAsText().toStdString(),
                 AllOf(testing::HasSubstr("password(65) = \n"), Not(testing::HasSubstr("s3cret"))));
+    // A checksum over the password would let a reader of the log try guesses against it.
+    const QByteArray crc = frame.GetBytes().right(2);
+    const int checksum = (static_cast<quint8>(crc[0]) << 8) | static_cast<quint8>(crc[1]);
+    EXPECT_THAT(frame.GetDebugDataAsText().toStdString(),
+                AllOf(testing::HasSubstr("Crc16(2) = \n"), Not(testing::HasSubstr(std::to_string(checksum)))));
 }
 
 TEST(RequestData, EveryAssignDrawsANewToken)

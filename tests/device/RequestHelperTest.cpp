@@ -85,3 +85,21 @@ TEST_F(Requests, AFailedChainSendsNoMoreAndHoldsUpTheRestUntilCleared)
     Run(5);
     EXPECT_EQ(heard, "AD");
 }
+
+// Left running, a cleared chain would still time out, call back and send its rest.
+TEST_F(Requests, AClearedChainNeitherCallsBackNorSendsItsRest)
+{
+    std::optional<bool> outcome;
+    RequestBuilder::Create("ask")
+        .Add("first", "A", DataId::Any)
+        .OnComplete({test, [&](const EKelintaRequest&, bool success) { outcome = success; }})
+        .Add("second", "B")
+        .Send(*queue);
+    Run(5);
+    queue->ClearRequests();
+    queue->WsMessage(DataId::Any, QString("late"));
+    Run(90);
+
+    EXPECT_EQ(outcome, std::nullopt);
+    EXPECT_EQ(heard, "A");
+}

@@ -110,7 +110,7 @@ TEST_F(Picker, OldFirmwareGetsItsPopupWhichOpensThePicker)
 
     ASSERT_TRUE(WaitForText(Said("AbacusNeedUpdate")));
     Run(5);
-    EXPECT_TRUE(Shows("Current version: 3.100"));
+    EXPECT_TRUE(Shows(abacus.Mac() + "()\nCurrent version: 3.100")) << "a device without a number";
     EXPECT_FALSE(EKConfig::EKelintaOn());
     EXPECT_EQ(abacus.OpenConnections(), 0);
     Screenshot("old-firmware");

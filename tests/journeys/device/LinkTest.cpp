@@ -5,6 +5,7 @@
 #include "device/link/EKelinta.h"
 #include "device/protocol/RequestData.h"
 #include "foundation/log/LogHelper.h"
+#include "net/events/ServerCommand.h"
 #include "tests/support/DeviceJourney.h"
 
 #include <numeric>
@@ -217,6 +218,21 @@ TEST_F(Link, AReceivedLineShowsTheReplyThenTheSocketMessageThenItsBytes)
     const QString base64 = line.section('\n', -1);
     EXPECT_TRUE(socketMessage.contains(R"("RawData": ")" + base64 + '"')) << line.toStdString();
     EXPECT_TRUE(socketMessage.contains(R"("IsBinary": true)")) << line.toStdString();
+}
+
+// Either would otherwise leave a connecting notice up, or drop the connection for another one to the same device.
+TEST_F(Link, AConnectedLinkIsLeftAloneByALateConnectAndByAScanResult)
+{
+    EKManager::I()->ConnectByMac(abacus.Mac(), {}, {.delay = 1});
+    ServerStatusCommand found;
+    found.mac = abacus.Mac();
+    found.lIP = abacus.Address().toString();
+    EKManager::I()->ConnectByScanResult(found);
+    Run(3);
+
+    EXPECT_FALSE(IsShown("DeviceConnecting"));
+    EXPECT_TRUE(IsReady(abacus));
+    EXPECT_EQ(abacus.ConnectionCount(), 1);
 }
 
 TEST_F(Link, ADeviceThatIsNeverFoundGetsItsPopup)

@@ -101,6 +101,23 @@ TEST_F(Registry, TheOldListIsMovedOnce)
     EXPECT_TRUE(Stored().empty());
 }
 
+// A row without MAC, and a free row, would otherwise answer for every empty key and every new guest.
+TEST_F(Registry, NoMacAndNoStudentFindNothingAndAnOldEntryWithoutMacIsNotMoved)
+{
+    QuorApp::db().Insert(EKelintasDB::ekelintas.emplace_back(new EkelintaStore{.mac = ""}));
+    EKelintasDB::SaveNewEA("A", {}, {});
+    Quillon::Student guest;
+    EXPECT_EQ(EKelintasDB::GetEkelinta(""), nullptr);
+    EXPECT_EQ(EKelintasDB::GetEkelintaForStudent(guest), nullptr);
+    EKelintasDB::DeleteAllEKelintas();
+
+    // The marker 3 and the lengths 13 and 3.
+    PlayerPrefs::SetString("EaConfigs", "Aw0D|A:12:10.0.0.1:5:");
+    PlayerPrefs::SetInt("NeedMigration", 1);
+    EKelintasDB::MigrateFromPlayerPrefs();
+    EXPECT_THAT(Stored(), testing::ElementsAre("A 12 10.0.0.1 0"));
+}
+
 TEST(StringArrayPrefs, ADamagedListReadsAsEmpty)
 {
     for (const char* stored : {"", "Aw|A", "AgE=|A", "AwU=|A"}) {

@@ -4,6 +4,7 @@
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
 #include "device/registry/EKConfig.h"
+#include "device/monitor/EKIndicator.h"
 #include "device/monitor/EKMonitor.h"
 #include "device/monitor/EKMonitorItem.h"
 #include "device/registry/EKelintasDB.h"
@@ -190,6 +191,16 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     const auto lists = Find("MonitorLog").GetComponentsInChildren<QQuickItem>();
     QQuickItem* list = *std::ranges::find_if(lists, [](QQuickItem* item) { return item->inherits("QQuickFlickable"); });
     EXPECT_TRUE(RunUntil([&] { return list->property("flicking").toBool(); }, 5)) << "new lines push the list on";
+
+    // The link's lamp in the strip opens the panel with the link's lines, and only closes it when it is open.
+    const auto lamps = Find("DeviceMonitor").GetComponentsInChildren<EKIndicator>();
+    EKIndicator* lamp = *std::ranges::find_if(lamps, [](const EKIndicator* each) { return each->sendIcon; });
+    lamp->OnClick();
+    Step();
+    EXPECT_FALSE(IsShown("MonitorPanel") || IsShown("MonitorLog"));
+    lamp->OnClick();
+    Step();
+    EXPECT_TRUE(IsShown("MonitorPanel") && IsShown("MonitorLog"));
 
     // Log files are named alike, with the hour of a twelve-hour clock.
     Time::SetCalendar(QDateTime({2026, 1, 2}, {15, 4, 5}));

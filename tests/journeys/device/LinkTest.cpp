@@ -4,6 +4,7 @@
 #include "device/games/EKInput.h"
 #include "device/link/EKelinta.h"
 #include "device/protocol/RequestData.h"
+#include "device/ui/EKNotification.h"
 #include "foundation/log/LogHelper.h"
 #include "net/events/ServerCommand.h"
 #include "tests/support/DeviceJourney.h"
@@ -233,6 +234,18 @@ TEST_F(Link, AConnectedLinkIsLeftAloneByALateConnectAndByAScanResult)
     EXPECT_FALSE(IsShown("DeviceConnecting"));
     EXPECT_TRUE(IsReady(abacus));
     EXPECT_EQ(abacus.ConnectionCount(), 1);
+}
+
+// The first pop-up's time would otherwise close the one that came after it.
+TEST_F(Link, ANewPopupKeepsItsOwnTime)
+{
+    EKNotification& popup = *EKManager::I()->abacusNotification;
+    popup.Show([] { return QString("First"); }, [] { return QString(); }, AbacusState::Connected, {}, 3);
+    Run(2);
+    popup.Show([] { return QString("Second"); }, [] { return QString(); }, AbacusState::NotFound, {}, 0);
+    Run(5);
+    EXPECT_TRUE(IsShown("DevicePopup"));
+    EXPECT_TRUE(Shows("Second"));
 }
 
 TEST_F(Link, ADeviceThatIsNeverFoundGetsItsPopup)

@@ -7,7 +7,8 @@ class AttentionMark : public InlineScene
 protected:
     AttentionMark()
     {
-        Load("import Vandelix.Device\nItem { NotificationIcon { iconImage: mark } Item { id: mark; objectName: \"Mark\" } }");
+        Load(R"(import Vandelix.Device
+                Item { NotificationIcon { iconImage: mark } Item { id: mark; objectName: "Mark" } })");
     }
 
     NotificationIcon& Icon() { return *scene.GetComponentInChildren<NotificationIcon>(); }

@@ -45,7 +45,7 @@ void EKLogView::OnLateFrame()
     if (!std::exchange(_hasChanged, false))
         return;
     logsRect->SetCount(static_cast<int>(_lines.size()));
-    // A view that opens starts at its last line; new lines only push it on, so that it can still be read.
+    // A view opens at its last line; a new line pushes it on towards the end rather than jumping there.
     if (std::exchange(_jumpsToEnd, false))
         logsRect->ScrollTo(logsRect->Count() - 1);
     else

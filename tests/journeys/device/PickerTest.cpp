@@ -3,10 +3,10 @@
 #include "app/session/Session.h"
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
-#include "device/registry/EKConfig.h"
 #include "device/monitor/EKIndicator.h"
 #include "device/monitor/EKMonitor.h"
 #include "device/monitor/EKMonitorItem.h"
+#include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -168,7 +168,9 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Start(Editions::Workbench());
     Click("Vandelix");
     ASSERT_TRUE(WaitFor("GreetingsPanel"));
-    const auto powerOffShown = [&] { return Find("MonitorRow").GetComponent<EKMonitorItem>()->powerOffIcon.IsActive(); };
+    const auto powerOffShown = [&] {
+        return Find("MonitorRow").GetComponent<EKMonitorItem>()->powerOffIcon.IsActive();
+    };
     std::vector<bool> powerOff;
     const Lifetime owner;
     EKManager::I()->OnMacConnecting.Subscribe(owner, [&] { powerOff.push_back(powerOffShown()); });

@@ -313,7 +313,8 @@ TEST_F(TeacherLesson, TheSocketKeepsThePaceThatTheManagerIsGivenAndLogsEachFrame
     const qsizetype pings = server.Received().count("2");
     Run(60);
 
-    EXPECT_NEAR(server.Received().count("2") - pings, 3 * (20 / 3), 2);
+    // Six pings in each 20 s between channel updates.
+    EXPECT_NEAR(server.Received().count("2") - pings, 18, 2);
     EXPECT_EQ(server.Received().filter("update_channel").size(), 3);
     const QString connected = QUrl(ApiHelper::wsUrl()).host() + ": 40";
     EXPECT_TRUE(std::ranges::any_of(received, [&](const QString& line) { return line.endsWith(connected); }))

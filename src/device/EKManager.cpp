@@ -21,8 +21,6 @@ namespace {
 
 constexpr float TickSeconds = 1.0f;
 constexpr float LessonTickSeconds = 0.2f;
-constexpr float ServerPingSeconds = 1.5f;
-constexpr float UpdateChannelSeconds = 60.0f;
 
 QString Red(const QString& text)
 {
@@ -72,11 +70,11 @@ void EKManager::KeepClassroomAlive()
 {
     _serverPingTimer += Time::RealDelta();
     _updateChannelTimer += Time::RealDelta();
-    if (_updateChannelTimer >= UpdateChannelSeconds) {
+    if (_updateChannelTimer >= updateChannelTime) {
         _updateChannelTimer = _serverPingTimer = 0.0f;
         if (auto* classroom = Singleton<IClassroomSocket>::I())
             classroom->UpdateChannel();
-    } else if (_serverPingTimer >= ServerPingSeconds) {
+    } else if (_serverPingTimer >= serverPingTime) {
         _serverPingTimer = 0.0f;
         if (auto* classroom = Singleton<IClassroomSocket>::I())
             classroom->KeepAlive();

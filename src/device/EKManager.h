@@ -50,6 +50,9 @@ class EKManager : public Component,
     SCENE_VALUE(QStringList, overrideMacs, {})
     SCENE_VALUE(bool, onlyChangedEventsInLogs, true)
     SCENE_VALUE(bool, notShowInactiveEkelintaInlog, true)
+    /// Seconds between the classroom socket's keep-alives, and between its channel updates.
+    SCENE_VALUE(float, serverPingTime, 1.5f)
+    SCENE_VALUE(float, updateChannelTime, 60.0f)
 
 public:
     using Link = std::shared_ptr<EKelinta>;

@@ -74,7 +74,7 @@ void EKManager::ShowNotFoundError(EKelinta& link, int errorCount) const
 void EKManager::RefuseOldFirmware(EKelinta& link, const MsgMyState& state)
 {
     if (!noUpdatedEkelintas.contains(link.MAC()) && abacusNotification) {
-        const QString name = link.Number.isEmpty() ? link.MAC() : link.MAC() + '(' + link.Number + ')';
+        const QString name = link.MAC() + '(' + link.Number + ')';
         const QString version = QString(": %1.%2").arg(state.FirmwareVersion).arg(state.FirmwareSubVersion);
         const auto message = [name, version] { return name + '\n' + Lang::Text("CurrentVersion") + version; };
         abacusNotification->Show([] { return Lang::Text("AbacusNeedUpdate"); }, message, AbacusState::NotFound,

@@ -3,8 +3,13 @@
 #include "device/protocol/DeviceReplies.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "foundation/language/Lang.h"
 #include "foundation/prefs/SecurePlayerPrefs.h"
 #include "net/rest/ApiHelper.h"
+
+#include <QLocale>
+#include <QMetaEnum>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -35,7 +40,14 @@ QDateTime EKUtils::UnixTimeStampToDateTime(double unixTimeStamp)
 
 QString EKUtils::TimeOfDay(quint64 unixTime)
 {
-    return UnixTimeStampToDateTime(static_cast<double>(unixTime)).toString("HH:mm:ss");
+    bool known = false;
+    const int language =
+        QMetaEnum::fromType<QLocale::Language>().keyToValue(Lang::Current().Language().toUtf8(), &known);
+    const QLocale culture(known ? QLocale::Language(language) : QLocale::English);
+    // The long format names the zone as well, and the time is always UTC.
+    static const QRegularExpression zone("[,\\s]*\\bt\\b");
+    const QString format = culture.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+    return culture.toString(UnixTimeStampToDateTime(static_cast<double>(unixTime)), format);
 }
 
 quint32 EKUtils::GetHash()

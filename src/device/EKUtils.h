@@ -17,7 +17,7 @@ quint64 GetNowUnixTimeSeconds();
 quint64 GetUnixTime(const QDateTime& dateTime);
 std::chrono::milliseconds GetDiff(const QDateTime& dateTime);
 QDateTime UnixTimeStampToDateTime(double unixTimeStamp);
-/// The UTC time of day, for log lines.
+/// The UTC time of day in the chosen language's long format, for log lines.
 QString TimeOfDay(quint64 unixTime);
 
 /// Identifies a task or step game; two calls within one millisecond give the same number.

@@ -5,6 +5,7 @@
 #include "device/registry/StringArrayPrefs.h"
 #include "engine/core/PendingWork.h"
 #include "engine/platform/Platform.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "foundation/store/QuorApp.h"
 #include "net/events/ServerCommand.h"
@@ -60,6 +61,19 @@ TEST_F(Registry, DeletingRemovesEveryRowOfTheMac)
     EXPECT_THAT(Stored(), testing::ElementsAre("B 0"));
 }
 
+TEST_F(Registry, ABulkDeleteRemovesEachMacAndLogsHowLongItTook)
+{
+    LogHelper::Init();
+    for (const char* mac : {"A", "B", "C"})
+        EKelintasDB::SaveNewEA(mac, {}, {});
+    const qsizetype before = LogHelper::Logs().size();
+    EKelintasDB::DeleteEKelintas({"A", "C"});
+    EXPECT_THAT(Stored(), testing::ElementsAre("B 0"));
+    EXPECT_THAT(LogHelper::Logs().mid(before).toStdString(),
+                testing::ContainsRegex("<color=#FFEBCD>Ekelintas deleted</color>: [0-9.]+ s\\."));
+    LogHelper::DeInit();
+}
+
 TEST_F(Registry, AStudentHasOneDevice)
 {
     Quillon::Student student;
@@ -85,6 +99,23 @@ TEST_F(Registry, TheOldListIsMovedOnce)
     PlayerPrefs::SetString("EaConfigs", oldList);
     EKelintasDB::MigrateFromPlayerPrefs();
     EXPECT_TRUE(Stored().empty());
+}
+
+// A row without MAC, and a free row, would otherwise answer for every empty key and every new guest.
+TEST_F(Registry, NoMacAndNoStudentFindNothingAndAnOldEntryWithoutMacIsNotMoved)
+{
+    QuorApp::db().Insert(EKelintasDB::ekelintas.emplace_back(new EkelintaStore{.mac = ""}));
+    EKelintasDB::SaveNewEA("A", {}, {});
+    Quillon::Student guest;
+    EXPECT_EQ(EKelintasDB::GetEkelinta(""), nullptr);
+    EXPECT_EQ(EKelintasDB::GetEkelintaForStudent(guest), nullptr);
+    EKelintasDB::DeleteAllEKelintas();
+
+    // The marker 3 and the lengths 13 and 3.
+    PlayerPrefs::SetString("EaConfigs", "Aw0D|A:12:10.0.0.1:5:");
+    PlayerPrefs::SetInt("NeedMigration", 1);
+    EKelintasDB::MigrateFromPlayerPrefs();
+    EXPECT_THAT(Stored(), testing::ElementsAre("A 12 10.0.0.1 0"));
 }
 
 TEST(StringArrayPrefs, ADamagedListReadsAsEmpty)
@@ -113,4 +144,34 @@ TEST(LocalScanner, CandidatesAreTheHostsOfEachOwnNetwork)
 
     EXPECT_FALSE(WifiEx::CanScanFrom({"192.168.77.100"}));
     EXPECT_TRUE(WifiEx::CanScanFrom({"192.168.77.100", "10.0.0.7"}));
+}
+
+TEST(WifiEx, AnIPhoneLooksOnlyOnItsRouteOutAndItsOwnHotspot)
+{
+    Platform::Override().addresses = {QHostAddress("10.0.0.7"), QHostAddress("172.20.10.3"),
+                                      QHostAddress("172.20.100.4"), QHostAddress("172.20.1.5")};
+    const QStringList all{"10.0.0.7", "172.20.10.3", "172.20.100.4", "172.20.1.5"};
+    struct Case
+    {
+        Platform::Kind kind;
+        QHostAddress route;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {Platform::Kind::Linux, {}, all},
+        {Platform::Kind::Android, {}, all},
+        {Platform::Kind::IOS, {}, {"172.20.10.3"}},
+        {Platform::Kind::Linux, QHostAddress("10.0.0.7"), QStringList{"10.0.0.7"} + all},
+        {Platform::Kind::IOS, QHostAddress("192.168.1.20"), {"192.168.1.20", "172.20.10.3"}},
+    };
+    for (const auto& [kind, route, expected] : cases) {
+        Platform::Override().kind = kind;
+        Platform::Override().routeAddress = route;
+        EXPECT_EQ(WifiEx::GetIP(), expected) << static_cast<int>(kind) << ' ' << route.toString().toStdString();
+    }
+
+    Platform::Override().addresses = {QHostAddress("10.0.0.7")};
+    Platform::Override().routeAddress = QHostAddress();
+    EXPECT_TRUE(WifiEx::GetIP().isEmpty()) << "on iOS";
+    Platform::Override() = {};
 }

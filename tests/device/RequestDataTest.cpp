@@ -1,5 +1,7 @@
 #include "device/protocol/RequestData.h"
 
+#include "device/EKUtils.h"
+#include "foundation/language/Lang.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "tests/device/Bytes.h"
 
@@ -111,9 +113,33 @@ TEST(RequestData, TheWiFiPasswordIsInTheFrameAndNowhereElse)
     EXPECT_EQ(frame.tag, "RecordWiFiData, Дом");
     EXPECT_THAT(frame.GetDebugDataAsText().toStdString(),
                 AllOf(testing::HasSubstr("password(65) = \n"), Not(testing::HasSubstr("s3cret"))));
+    // A checksum over the password would let a reader of the log try guesses against it.
+    const QByteArray crc = frame.GetBytes().right(2);
+    const int checksum = (static_cast<quint8>(crc[0]) << 8) | static_cast<quint8>(crc[1]);
+    EXPECT_THAT(frame.GetDebugDataAsText().toStdString(),
+                AllOf(testing::HasSubstr("Crc16(2) = \n"), Not(testing::HasSubstr(std::to_string(checksum)))));
 }
 
 TEST(RequestData, EveryAssignDrawsANewToken)
 {
     EXPECT_NE(AssignData(0, 0).GetBytes(), AssignData(0, 0).GetBytes());
+}
+
+TEST(RequestData, TheTimeIsShownAsTheChosenLanguageWritesIt)
+{
+    // 1970-01-01 21:05:07.250 UTC
+    constexpr quint64 evening = ((21 * 60 + 5) * 60 + 7) * 1000 + 250;
+    const std::pair<const char*, QString> cases[] = {
+        {"English", "9:05:07 PM"},
+        {"German", "21:05:07"},
+        {"Ukrainian", "21:05:07"},
+        {"Belarusian", "21:05:07"},
+    };
+    for (const auto& [language, expected] : cases) {
+        Lang::Current().SetLanguage(Lang::DefaultPath, language);
+        EXPECT_EQ(EKUtils::TimeOfDay(evening), expected) << language;
+    }
+    Lang::Current().SetLanguage(Lang::DefaultPath, "Czech");
+    EXPECT_EQ(EKUtils::TimeOfDay(evening - 12 * 3600 * 1000), "9:05:07");
+    Lang::Current().SetLanguage(Lang::DefaultPath, Lang::DefaultLanguage);
 }

@@ -39,6 +39,16 @@ protected:
         }
     }
 
+    /// "A" waits for any reply, and "B" follows it; `outcome` is set when "A" ends.
+    void SendAskThenTell(std::optional<bool>& outcome)
+    {
+        RequestBuilder::Create("ask")
+            .Add("first", "A", DataId::Any)
+            .OnComplete({test, [&outcome](const EKelintaRequest&, bool success) { outcome = success; }})
+            .Add("second", "B")
+            .Send(*queue);
+    }
+
     QWebSocketServer server{{}, QWebSocketServer::NonSecureMode};
     std::string heard;
     std::optional<RequestHelper> queue;
@@ -69,11 +79,7 @@ TEST_F(Requests, AChainReplacesTheWaitingOneOfItsTagAndNeverInterrupts)
 TEST_F(Requests, AFailedChainSendsNoMoreAndHoldsUpTheRestUntilCleared)
 {
     std::optional<bool> outcome;
-    RequestBuilder::Create("ask")
-        .Add("first", "A", DataId::Any)
-        .OnComplete({test, [&](const EKelintaRequest&, bool success) { outcome = success; }})
-        .Add("second", "B")
-        .Send(*queue);
+    SendAskThenTell(outcome);
     RequestBuilder::CreateAndSendString("next", *queue, "C");
     Run(25);
     EXPECT_EQ(outcome, std::nullopt);
@@ -84,4 +90,18 @@ TEST_F(Requests, AFailedChainSendsNoMoreAndHoldsUpTheRestUntilCleared)
     RequestBuilder::CreateAndSendString("fresh", *queue, "D");
     Run(5);
     EXPECT_EQ(heard, "AD");
+}
+
+// Left running, a cleared chain would still time out, call back and send its rest.
+TEST_F(Requests, AClearedChainNeitherCallsBackNorSendsItsRest)
+{
+    std::optional<bool> outcome;
+    SendAskThenTell(outcome);
+    Run(5);
+    queue->ClearRequests();
+    queue->WsMessage(DataId::Any, QString("late"));
+    Run(90);
+
+    EXPECT_EQ(outcome, std::nullopt);
+    EXPECT_EQ(heard, "A");
 }

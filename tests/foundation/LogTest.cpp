@@ -146,6 +146,16 @@ TEST(Log, AHostileUserNameStaysInsideTheDataFolder)
     EXPECT_EQ(LogHelper::SaveAndGetCurrentLogs(saved + "/unwritable"), "");
 }
 
+TEST(Log, ASavedLogIsNamedWithTheHourOfATwelveHourClock)
+{
+    const std::pair<QTime, QString> cases[] = {
+        {{0, 5, 7}, "_09031970_12_5_7"},   {{9, 30, 0}, "_09031970_9_30_0"},     {{12, 0, 59}, "_09031970_12_0_59"},
+        {{13, 45, 9}, "_09031970_1_45_9"}, {{23, 59, 59}, "_09031970_11_59_59"},
+    };
+    for (const auto& [time, expected] : cases)
+        EXPECT_EQ(LogHelper::FileTime(QDateTime({1970, 3, 9}, time)), expected) << expected.toStdString();
+}
+
 TEST(UserReports, ACodeIsHeldBackUntilHalfAMinuteOfQuiet)
 {
     const auto fail = [](int code) {

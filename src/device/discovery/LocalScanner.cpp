@@ -1,6 +1,7 @@
 #include "device/discovery/LocalScanner.h"
 
 #include "device/EKManager.h"
+#include "device/discovery/WifiEx.h"
 #include "device/link/EKDebug.h"
 #include "device/link/EKelinta.h"
 #include "device/protocol/Crc16.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr int LastHost = 255;
 constexpr qsizetype StateReportSize = 29;
 
-/// An iPhone's personal hotspot, which has only 14 hosts.
-const QString HotspotNetwork = "172.20.10.";
-
 EKManager::Link LinkUsing(const QString& ip)
 {
     const auto link = EKManager::I() ? EKManager::I()->GetByIP(ip) : nullptr;
@@ -34,7 +32,7 @@ QStringList LocalScanner::CreateLocalRanges(QStringList ips, int start, int coun
 {
     const bool isIOS = Platform::Current() == Platform::Kind::IOS;
     if (isIOS)
-        ips << HotspotNetwork + '0';
+        ips << WifiEx::HotspotNetwork + '0';
     QStringList networks;
     for (const QString& ip : ips) {
         if (ip.count('.') == 3 && QHostAddress(ip).protocol() == QAbstractSocket::IPv4Protocol)
@@ -44,7 +42,7 @@ QStringList LocalScanner::CreateLocalRanges(QStringList ips, int start, int coun
 
     QStringList candidates;
     for (const QString& network : networks) {
-        if (isIOS && network == HotspotNetwork) {
+        if (isIOS && network == WifiEx::HotspotNetwork) {
             start = 2;
             count = 14;
         }
@@ -74,14 +72,15 @@ void LocalScanner::OnAnswer(const std::shared_ptr<WebSocketEx>& socket, const st
     if (!message || message->RawData.isEmpty())
         return;
     DebugEx::Log("Found from scanner: " + Ip + ": " + message->Data + ", " + message->RawData.toBase64());
-    if (const auto mac = MacOfFreeDevice(message->RawData))
+    if (const auto mac = MacOfFreeDevice(*message))
         _result = std::make_shared<ScanResult>(ScanResult{*mac, Ip, Time::Real(), socket, *message});
     else
         socket->Close();
 }
 
-std::optional<QString> LocalScanner::MacOfFreeDevice(const QByteArray& frame) const
+std::optional<QString> LocalScanner::MacOfFreeDevice(const MessageEventArgs& message) const
 {
+    const QByteArray& frame = message.RawData;
     if (frame.size() < StateReportSize)
         return std::nullopt;
     if (!Crc16::IsIntact(frame)) {
@@ -92,7 +91,7 @@ std::optional<QString> LocalScanner::MacOfFreeDevice(const QByteArray& frame) co
     if (!state)
         return std::nullopt;
 
-    EKDebug::LogReply(nullptr, *state, frame);
+    EKDebug::LogReply(nullptr, *state, message);
     if (state->Status() == ConnectionStatus::OwnedByOther && !TestHelper::IsTestMode()) {
         DebugEx::LogWarning("Warning: " + EKProtocol::NameOf(state->Status()));
         return std::nullopt;

@@ -30,7 +30,7 @@ public:
 
 private:
     void OnAnswer(const std::shared_ptr<WebSocketEx>& socket, const std::optional<MessageEventArgs>& message);
-    std::optional<QString> MacOfFreeDevice(const QByteArray& frame) const;
+    std::optional<QString> MacOfFreeDevice(const MessageEventArgs& message) const;
 
     bool _isDone = false;
     std::shared_ptr<ScanResult> _result;

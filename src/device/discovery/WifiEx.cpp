@@ -26,10 +26,17 @@ QList<QHostAddress> VirtualMachineAddresses()
 QStringList WifiEx::GetIP()
 {
     const QList<QHostAddress> ignored = VirtualMachineAddresses();
+    // Of its own networks, an iPhone looks only on its personal hotspot.
+    const bool onlyHotspot = Platform::Current() == Platform::Kind::IOS;
     QStringList real;
+    if (const QHostAddress route = Platform::RouteAddress(); !route.isNull())
+        real << route.toString();
     QStringList virtualOnes;
-    for (const QHostAddress& address : Platform::LocalAddresses())
-        (ignored.contains(address) ? virtualOnes : real) << address.toString();
+    for (const QHostAddress& address : Platform::LocalAddresses()) {
+        const QString text = address.toString();
+        if (!onlyHotspot || text.startsWith(HotspotNetwork))
+            (ignored.contains(address) ? virtualOnes : real) << text;
+    }
     return real.isEmpty() ? virtualOnes : real;
 }
 

@@ -93,14 +93,17 @@ void EKDebug::LogReceive(const WebSocketEx* socket, const QString& title, const 
     Log(socket, message, WSLogType::Received, isNew || !PrintsOnlyChanges());
 }
 
-void EKDebug::LogReply(const EKelinta* link, const EKelintaBaseResponse& reply, const QByteArray& frame)
+void EKDebug::LogReply(const EKelinta* link, const EKelintaBaseResponse& reply, const MessageEventArgs& message)
 {
     const QString kind = ToString(reply.dataId);
     const QString status = StringEx::AddColorTag(EKProtocol::NameOf(reply.Status()), Colors::DarkGreen, true);
+    const Json socketMessage{{"Data", message.Data},
+                             {"RawData", QString::fromLatin1(message.RawData.toBase64())},
+                             {"IsBinary", message.IsBinary}};
     LogReceive(link ? link->Socket() : nullptr, kind,
-               QString("Ekelinta(%1) say: %2 (0x%3) (%4) %5\n%6")
+               QString("Ekelinta(%1) say: %2 (0x%3) (%4) %5\nMessageEventArgs:%6\n%7")
                    .arg(link ? link->Title() : QString(), kind, QString::number(static_cast<int>(reply.dataId)), status,
-                        StringEx::ToJson(reply.ToJson()), RawText(frame)));
+                        StringEx::ToJson(reply.ToJson()), StringEx::ToJson(socketMessage), RawText(message.RawData)));
 }
 
 bool EKDebug::LogSend(const WebSocketEx& socket, const EKelintaRequest& request, const QString& customMsg, bool force)

@@ -2,6 +2,7 @@
 
 #include "foundation/log/WSLogType.h"
 #include "net/NetFwd.h"
+#include "net/socket/SocketEvents.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ void LogError(const EKelinta& link, const QString& message);
 
 void LogReceive(const WebSocketEx* socket, const QString& title, const QString& message);
 /// A parsed frame; `link` is null for one that a probe received.
-void LogReply(const EKelinta* link, const EKelintaBaseResponse& reply, const QByteArray& frame);
+void LogReply(const EKelinta* link, const EKelintaBaseResponse& reply, const MessageEventArgs& message);
 /// Leaves out the bytes of a frame that holds a password. Returns whether the line was due to be printed.
 bool LogSend(const WebSocketEx& socket, const EKelintaRequest& request, const QString& customMsg = {},
              bool force = false);

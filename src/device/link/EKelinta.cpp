@@ -345,7 +345,7 @@ void EKelinta::OnMessage(WebSocketEx& /*sender*/, const MessageEventArgs& messag
 {
     const auto self = shared_from_this();
     try {
-        ProcessResponse(message.RawData);
+        ProcessResponse(message);
     } catch (const std::runtime_error& error) {
         EKDebug::Log(*this, "e?.RawData" + EKDebug::RawText(message.RawData));
         EKDebug::LogError(*this, error.what());

@@ -183,7 +183,7 @@ private:
 
     // Replies: EKelintaReplies.cpp. Any event may end in the link's deletion, after which nothing more is done.
 
-    void ProcessResponse(const QByteArray& frame);
+    void ProcessResponse(const MessageEventArgs& message);
     bool IsAnotherDevice(const EKelintaBaseResponse& reply);
     void HandleHeader(const EKelintaBaseResponse& reply);
     void HandlePayload(EKelintaBaseResponse& reply);

@@ -10,8 +10,9 @@
 #include "engine/core/Time.h"
 #include "net/testing/TestHelper.h"
 
-void EKelinta::ProcessResponse(const QByteArray& frame)
+void EKelinta::ProcessResponse(const MessageEventArgs& message)
 {
+    const QByteArray& frame = message.RawData;
     if (_deleted || !_manager)
         return;
     if (!Crc16::IsIntact(frame)) {
@@ -27,7 +28,7 @@ void EKelinta::ProcessResponse(const QByteArray& frame)
         return;
     }
 
-    EKDebug::LogReply(this, *reply, frame);
+    EKDebug::LogReply(this, *reply, message);
     HandleHeader(*reply);
     if (!_deleted)
         HandlePayload(*reply);

@@ -2,6 +2,7 @@
 
 #include "device/monitor/EKMonitor.h"
 #include "foundation/text/StringEx.h"
+#include "ui/layout/ScrollEx.h"
 
 void LogItemView::UpdateView(const QString& text, int index)
 {
@@ -30,6 +31,7 @@ void EKLogView::Show(const QString& heading, const QStringList& lines)
     title->SetText(heading);
     _lines = lines;
     _hasChanged = true;
+    _jumpsToEnd = true;
 }
 
 void EKLogView::AddLog(const QString& text)
@@ -43,7 +45,11 @@ void EKLogView::OnLateFrame()
     if (!std::exchange(_hasChanged, false))
         return;
     logsRect->SetCount(static_cast<int>(_lines.size()));
-    logsRect->ScrollTo(logsRect->Count() - 1);
+    // A view opens at its last line; a new line pushes it on towards the end rather than jumping there.
+    if (std::exchange(_jumpsToEnd, false))
+        logsRect->ScrollTo(logsRect->Count() - 1);
+    else
+        ScrollEx::ScrollToBottom(logsRect);
 }
 
 void EKLogView::OpenLog(const QString& text) const

@@ -45,4 +45,5 @@ protected:
 private:
     QStringList _lines;
     bool _hasChanged = false;
+    bool _jumpsToEnd = false;
 };

@@ -86,6 +86,8 @@ void EKMonitor::StartWifiConnecting(const QString& mac)
 
 void EKMonitor::OnConnected(const EKelinta& link)
 {
+    if (const EKMonitorItem* row = RowOf(link))
+        row->UpdatePower(true);
     if (_wifiConnectingMac.isEmpty() || link.MAC() != _wifiConnectingMac)
         return;
     Log(QString("Настройка %1: подключено к wifi за %2 s.")
@@ -169,7 +171,7 @@ void EKMonitor::AllLogsToggle(bool isOn)
 void EKMonitor::ShareLogs() const
 {
     if (const QString path = LogHelper::SaveAndGetCurrentLogs(); !path.isEmpty())
-        Platform::ShareFile(path);
+        Platform::ShareFile(path, {.title = "Send Logs...", .text = "Log file.", .mimeType = "text/plain"});
 }
 
 void EKMonitor::ShowSetup() const
@@ -179,7 +181,7 @@ void EKMonitor::ShowSetup() const
 
 void EKMonitor::SaveLog(const QString& directory, const EKMonitorItem& row)
 {
-    const QString name = FileName::Escape(row.GetFilename()) + Time::Calendar().toString("_ddMMyyyy_h_m_s") + ".log";
+    const QString name = FileName::Escape(row.GetFilename()) + LogHelper::FileTime(Time::Calendar()) + ".log";
     AtomicFile::Write(QDir(directory).filePath(name), row.GetAllLogs().toUtf8());
 }
 

@@ -48,7 +48,6 @@ void EKMonitorItem::UpdateView(const EKelinta& link) const
     abacusNumberText->SetText((link.Number + ' ' + version + '\n' + link.MAC() + '\n' + link.ip).trimmed());
     const float silence = link.LastActiveSeconds();
     lastSeenText->SetText("Seen: " + (silence < 0 ? "N/A" : Numbers::Fixed(silence, 1) + " sec"));
-    powerOffIcon.SetActive(link.connectedCount == 0);
 }
 
 QString EKMonitorItem::GetTitle() const

@@ -30,6 +30,8 @@ public:
     QString GetAllLogs() const;
     WSLogType GetIndicatorType() const { return indicator->Type(); }
 
+    /// The power-off mark shows until the link connects.
+    void UpdatePower(bool powerOff) const { powerOffIcon.SetActive(!powerOff); }
     /// Negative for unknown.
     void UpdatePing(float seconds) const;
     void AddEvent(MonitorEventType type, std::optional<int> code);

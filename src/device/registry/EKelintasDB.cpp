@@ -2,14 +2,12 @@
 
 #include "device/EKManager.h"
 #include "device/registry/EKConfig.h"
+#include "foundation/log/CodeTimer.h"
 #include "foundation/log/DebugEx.h"
 #include "foundation/prefs/PlayerPrefs.h"
 #include "foundation/store/QuorApp.h"
-#include "foundation/text/Numbers.h"
 #include "foundation/text/StringEx.h"
 #include "net/events/ServerCommand.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -112,11 +110,9 @@ void EKelintasDB::DeleteEKelinta(const QString& mac)
 
 void EKelintasDB::DeleteEKelintas(const QStringList& macs)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const CodeTimer timer("Ekelintas deleted");
     for (const QString& mac : macs)
         DeleteEKelinta(mac);
-    DebugEx::Log("Ekelintas deleted: " + Numbers::ToText(static_cast<float>(timer.elapsed()) / 1000.0f) + " s.");
 }
 
 void EKelintasDB::DeleteAllEKelintas()

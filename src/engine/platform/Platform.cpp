@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QStandardPaths>
+#include <QUdpSocket>
 
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
 #include <cxxabi.h>
@@ -104,6 +105,21 @@ std::vector<QHostAddress> Platform::LocalAddresses()
     return addresses;
 }
 
+QHostAddress Platform::RouteAddress()
+{
+    if (Override().routeAddress)
+        return *Override().routeAddress;
+    if (Override().addresses || !Settings::Get().scanAddresses.empty())
+        return {};
+
+    // A documentation address: the system picks the route to it, and a datagram socket sends nothing to connect.
+    constexpr quint16 AnyPort = 65530;
+    QUdpSocket socket;
+    socket.connectToHost(QHostAddress("192.0.2.1"), AnyPort);
+    const QHostAddress address = socket.waitForConnected(0) ? socket.localAddress() : QHostAddress();
+    return address.protocol() == QAbstractSocket::IPv4Protocol ? address : QHostAddress();
+}
+
 bool Platform::IsNetworkReachable()
 {
     return Override().reachable.value_or(!LocalAddresses().empty());
@@ -133,9 +149,12 @@ void Platform::OpenUrl(const QUrl& url)
         qWarning("Nothing on this system opens %s", qUtf8Printable(url.toDisplayString()));
 }
 
-void Platform::ShareFile(const QString& path)
+void Platform::ShareFile(const QString& path, const ShareSheet& sheet)
 {
-    OpenUrl(QUrl::fromLocalFile(path));
+    if (Override().shareFile)
+        Override().shareFile(path, sheet);
+    else
+        OpenUrl(QUrl::fromLocalFile(path));
 }
 
 QString Platform::Clipboard()

@@ -15,14 +15,24 @@ class Platform
 public:
     enum class Kind { Linux, Android, IOS, MacOS, Windows };
 
+    /// What a share sheet offers beside the file.
+    struct ShareSheet
+    {
+        QString title;
+        QString text;
+        QString mimeType;
+    };
+
     /// Answers that take the place of the machine's own; a test fills them.
     struct Overrides
     {
         std::optional<Kind> kind;
         std::optional<SystemLanguage> language;
         std::optional<std::vector<QHostAddress>> addresses;
+        std::optional<QHostAddress> routeAddress;
         std::optional<bool> reachable;
         std::function<void(const QUrl&)> openUrl;
+        std::function<void(const QString& path, const ShareSheet&)> shareFile;
     };
     static Overrides& Override();
 
@@ -32,6 +42,9 @@ public:
 
     /// This machine's IPv4 addresses on its networks, or those that the settings give in their place.
     static std::vector<QHostAddress> LocalAddresses();
+    /// The address from which this machine reaches other networks; null without a route, and when the settings give
+    /// the addresses.
+    static QHostAddress RouteAddress();
     /// Whether there is any network, which need not lead anywhere.
     static bool IsNetworkReachable();
 
@@ -42,8 +55,8 @@ public:
     static QString ContentPath(const QString& relative = {});
 
     static void OpenUrl(const QUrl& url);
-    /// Hands a file to the desktop's opener, which stands in for a share sheet.
-    static void ShareFile(const QString& path);
+    /// Hands a file to the desktop's opener, which stands in for a share sheet and takes only the file.
+    static void ShareFile(const QString& path, const ShareSheet& sheet = {});
 
     static QString Clipboard();
     static void SetClipboard(const QString& text);

@@ -164,12 +164,16 @@ QString LogHelper::SaveAndGetCurrentLogs(const QString& fileName)
     QString path = fileName;
     if (path.isEmpty()) {
         const auto* user = Singleton<ICurrentUser>::I();
-        const QDateTime now = Time::Calendar();
-        const int hourOfTwelve = (now.time().hour() + 11) % 12 + 1;
         path = Platform::DataPath() + "/" + FileName::Escape(user ? user->GetSaveName() : "user") +
-               now.toString("_ddMMyyyy_") + QString::number(hourOfTwelve) + now.toString("_m_s") + ".log";
+               FileTime(Time::Calendar()) + ".log";
     }
     return AtomicFile::Write(path, QByteArray(logs)) ? path : QString();
+}
+
+QString LogHelper::FileTime(const QDateTime& time)
+{
+    const int hourOfTwelve = (time.time().hour() + 11) % 12 + 1;
+    return time.toString("_ddMMyyyy_") + QString::number(hourOfTwelve) + time.toString("_m_s");
 }
 
 void LogHelper::ReportWarning(const QString& message)

@@ -2,6 +2,7 @@
 
 #include "foundation/log/LoggedRequest.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace Utils {
@@ -28,6 +29,8 @@ public:
     static void UpdateLogs();
     /// Writes the whole log to `fileName`, or to a new file named after the user. Returns the path; empty on failure.
     static QString SaveAndGetCurrentLogs(const QString& fileName = {});
+    /// "_ddMMyyyy_h_m_s" with the hour of a twelve-hour clock, which ends the names of saved logs.
+    static QString FileTime(const QDateTime& time);
 
     /// Logs a request with its credentials blanked. `startTime` is the real time since start-up when it began.
     static void ProcessResponse(const LoggedRequest& request, double startTime, bool isCanceled = false);

@@ -31,7 +31,8 @@ void WSApiEventsHandler::OnFirstMessage(WebSocketEx&)
 
 void WSApiEventsHandler::OnMessage(WebSocketEx& sender, const MessageEventArgs& e)
 {
-    EKDebug::LogReceive(&sender, QUrl(sender.StringUrl).host(), e.Data);
+    const QString host = QUrl(sender.StringUrl).host();
+    EKDebug::LogReceive(&sender, host, host + ": " + e.Data);
     if (e.Data.isEmpty())
         return;
     const auto event = WSApiParser::GetEventType(e.Data);

@@ -4,7 +4,9 @@
 #include "device/games/EKInput.h"
 #include "device/link/EKelinta.h"
 #include "device/protocol/RequestData.h"
+#include "device/ui/EKNotification.h"
 #include "foundation/log/LogHelper.h"
+#include "net/events/ServerCommand.h"
 #include "tests/support/DeviceJourney.h"
 
 #include <numeric>
@@ -197,6 +199,53 @@ TEST_F(Link, ASetupLinkTakesTheMacSendsItsChainAndKeepsThePasswordOutOfTheLog)
     EXPECT_TRUE(traffic.contains("RecordWiFiData, Home"));
     for (const char* leak : {"s3cret", "73-33-63"})
         EXPECT_FALSE((traffic + LogHelper::Logs()).contains(leak)) << leak;
+}
+
+TEST_F(Link, AReceivedLineShowsTheReplyThenTheSocketMessageThenItsBytes)
+{
+    QStringList received;
+    EKManager::I()->OnLogMessage.Subscribe(test, [&](EKelinta*, WSLogType type, const QString& line) {
+        if (type == WSLogType::Received)
+            received << line;
+    });
+    ASSERT_TRUE(RunUntil([&] { return !received.filter(" say: Status ").isEmpty(); }));
+
+    const QString line = received.filter(" say: Status ").first();
+    const qsizetype reply = line.indexOf(" say: Status (0x16) ");
+    const qsizetype message = line.indexOf("}\nMessageEventArgs:{");
+    const qsizetype raw = line.indexOf("}\nRaw: Status(0x10): ");
+    ASSERT_TRUE(reply >= 0 && message > reply && raw > message) << line.toStdString();
+    const QString socketMessage = line.mid(message, raw - message);
+    const QString base64 = line.section('\n', -1);
+    EXPECT_TRUE(socketMessage.contains(R"("RawData": ")" + base64 + '"')) << line.toStdString();
+    EXPECT_TRUE(socketMessage.contains(R"("IsBinary": true)")) << line.toStdString();
+}
+
+// Either would otherwise leave a connecting notice up, or drop the connection for another one to the same device.
+TEST_F(Link, AConnectedLinkIsLeftAloneByALateConnectAndByAScanResult)
+{
+    EKManager::I()->ConnectByMac(abacus.Mac(), {}, {.delay = 1});
+    ServerStatusCommand found;
+    found.mac = abacus.Mac();
+    found.lIP = abacus.Address().toString();
+    EKManager::I()->ConnectByScanResult(found);
+    Run(3);
+
+    EXPECT_FALSE(IsShown("DeviceConnecting"));
+    EXPECT_TRUE(IsReady(abacus));
+    EXPECT_EQ(abacus.ConnectionCount(), 1);
+}
+
+// The first pop-up's time would otherwise close the one that came after it.
+TEST_F(Link, ANewPopupKeepsItsOwnTime)
+{
+    EKNotification& popup = *EKManager::I()->abacusNotification;
+    popup.Show([] { return QString("First"); }, [] { return QString(); }, AbacusState::Connected, {}, 3);
+    Run(2);
+    popup.Show([] { return QString("Second"); }, [] { return QString(); }, AbacusState::NotFound, {}, 0);
+    Run(5);
+    EXPECT_TRUE(IsShown("DevicePopup"));
+    EXPECT_TRUE(Shows("Second"));
 }
 
 TEST_F(Link, ADeviceThatIsNeverFoundGetsItsPopup)

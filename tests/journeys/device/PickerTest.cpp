@@ -3,11 +3,18 @@
 #include "app/session/Session.h"
 #include "device/EKManager.h"
 #include "device/discovery/LocalScanManager.h"
+#include "device/monitor/EKIndicator.h"
+#include "device/monitor/EKMonitor.h"
+#include "device/monitor/EKMonitorItem.h"
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Picture.h"
 #include "tests/support/DeviceJourney.h"
+
+#include <QTemporaryDir>
 
 using Standin::Wire::Command;
 using testing::ElementsAre;
@@ -104,7 +111,7 @@ TEST_F(Picker, OldFirmwareGetsItsPopupWhichOpensThePicker)
 
     ASSERT_TRUE(WaitForText(Said("AbacusNeedUpdate")));
     Run(5);
-    EXPECT_TRUE(Shows("Current version: 3.100"));
+    EXPECT_TRUE(Shows(abacus.Mac() + "()\nCurrent version: 3.100")) << "a device without a number";
     EXPECT_FALSE(EKConfig::EKelintaOn());
     EXPECT_EQ(abacus.OpenConnections(), 0);
     Screenshot("old-firmware");
@@ -161,8 +168,19 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Start(Editions::Workbench());
     Click("Vandelix");
     ASSERT_TRUE(WaitFor("GreetingsPanel"));
+    const auto powerOffShown = [&] {
+        return Find("MonitorRow").GetComponent<EKMonitorItem>()->powerOffIcon.IsActive();
+    };
+    std::vector<bool> powerOff;
+    const Lifetime owner;
+    EKManager::I()->OnMacConnecting.Subscribe(owner, [&] { powerOff.push_back(powerOffShown()); });
+    EKManager::I()->OnConnected.Subscribe(owner, [&] { powerOff.push_back(powerOffShown()); });
     UseAbacus(abacus);
     Run(12);
+    ASSERT_GE(powerOff.size(), 2);
+    EXPECT_TRUE(powerOff.front()) << "while the link connects";
+    EXPECT_FALSE(powerOff.back());
+    EXPECT_FALSE(powerOffShown());
 
     Click("MonitorSummary");
     EXPECT_TRUE(Shows("1/1"));
@@ -172,6 +190,37 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     Click("MonitorRow");
     EXPECT_TRUE(WaitForText("SERVER_COMMAND_STATUS_REQUEST"));
     Screenshot("monitor-log");
+    const auto lists = Find("MonitorLog").GetComponentsInChildren<QQuickItem>();
+    QQuickItem* list = *std::ranges::find_if(lists, [](QQuickItem* item) { return item->inherits("QQuickFlickable"); });
+    EXPECT_TRUE(RunUntil([&] { return list->property("flicking").toBool(); }, 5)) << "new lines push the list on";
+
+    // The link's lamp in the strip opens the panel with the link's lines, and only closes it when it is open.
+    const auto lamps = Find("DeviceMonitor").GetComponentsInChildren<EKIndicator>();
+    EKIndicator* lamp = *std::ranges::find_if(lamps, [](const EKIndicator* each) { return each->sendIcon; });
+    lamp->OnClick();
+    Step();
+    EXPECT_FALSE(IsShown("MonitorPanel") || IsShown("MonitorLog"));
+    lamp->OnClick();
+    Step();
+    EXPECT_TRUE(IsShown("MonitorPanel") && IsShown("MonitorLog"));
+
+    // Log files are named alike, with the hour of a twelve-hour clock.
+    Time::SetCalendar(QDateTime({2026, 1, 2}, {15, 4, 5}));
+    auto& monitor = *EKelintaWiFi::EKelintaMonitor::EKMonitor::I();
+    const QTemporaryDir folder;
+    monitor.SaveLog(folder.path(), *Find("MonitorRow").GetComponent<EKMonitorItem>());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre(abacus.Mac() + "_02012026_3_4_5.log"));
+    std::vector<std::pair<QString, Platform::ShareSheet>> shared;
+    Platform::Override().shareFile = [&](const QString& path, const Platform::ShareSheet& sheet) {
+        shared.emplace_back(path, sheet);
+    };
+    monitor.ShareLogs();
+    Platform::Override().shareFile = {};
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_TRUE(shared[0].first.endsWith("_02012026_3_4_5.log")) << shared[0].first.toStdString();
+    EXPECT_EQ(shared[0].second.title, "Send Logs...");
+    EXPECT_EQ(shared[0].second.text, "Log file.");
+    EXPECT_EQ(shared[0].second.mimeType, "text/plain");
 
     abacus.PowerOff();
     Run(1);

@@ -132,3 +132,22 @@ TEST_F(StepGame, ThirtyDevicesStayConnectedAndEachKeepsItsOwnMarks)
         EXPECT_EQ(abacuses[i]->ConnectionCount(), 1) << i;
     }
 }
+
+// Waits of their own would go on after their caller gave up, and start a game that no one plays.
+TEST_F(StepGame, AStartThatIsCalledOffWhileTheBeadsAreClearedStartsNothing)
+{
+    auto& abacus = SitDown();
+    abacus.SetBeads(17);
+    Run(4);
+    bool isCalledBack = false;
+    RoutineHandle starting = Begin(TestGameHelper::StartOtherGame(5, 1.0f, true, {test, [&] { isCalledBack = true; }}));
+    ASSERT_TRUE(WaitFor("NullifyWindow"));
+    starting.Stop();
+    TestGameHelper::NullifyWindowTurn(false);
+    abacus.SetBeads(0);
+    Run(3);
+
+    EXPECT_FALSE(Games::IsStepGameActive());
+    EXPECT_FALSE(isCalledBack);
+    EXPECT_EQ(abacus.Flags(), GameFlags::Wait);
+}

@@ -1,8 +1,11 @@
 #include "app/AppSettings.h"
 #include "app/session/Session.h"
+#include "device/EKManager.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/platform/Settings.h"
 #include "foundation/store/QuorApp.h"
+#include "foundation/text/StringEx.h"
+#include "net/rest/ApiHelper.h"
 #include "teacher/game/GameSettingsPanel.h"
 #include "teacher/lesson/LessonManager.h"
 #include "tests/support/TeacherJourney.h"
@@ -290,6 +293,32 @@ TEST_F(TeacherLesson, TheSocketPingsAndDropsWhatIsMalformedOrStale)
     EXPECT_EQ(QuorApp::onlineStudents, std::vector({111, 112}));
     EXPECT_GT(server.Received().count("2"), 40);
     EXPECT_EQ(server.Received().filter("update_channel").size(), 1);
+}
+
+TEST_F(TeacherLesson, TheSocketKeepsThePaceThatTheManagerIsGivenAndLogsEachFrameWithItsHost)
+{
+    EnterAsTeacher();
+    QStringList received;
+    const Lifetime owner;
+    EKManager::I()->OnLogMessage.Subscribe(owner, [&](EKelinta*, WSLogType type, const QString& line) {
+        if (type == WSLogType::Received)
+            received << StringEx::StripTags(line);
+    });
+    EKManager::I()->serverPingTime = 3;
+    EKManager::I()->updateChannelTime = 20;
+    OpenClassList();
+    Click("StartLesson");
+    ASSERT_TRUE(WaitFor("GameSettingsPanel"));
+    Standin::Classroom& server = School().Classroom();
+    const qsizetype pings = server.Received().count("2");
+    Run(60);
+
+    // Six pings in each 20 s between channel updates.
+    EXPECT_NEAR(server.Received().count("2") - pings, 18, 2);
+    EXPECT_EQ(server.Received().filter("update_channel").size(), 3);
+    const QString connected = QUrl(ApiHelper::wsUrl()).host() + ": 40";
+    EXPECT_TRUE(std::ranges::any_of(received, [&](const QString& line) { return line.endsWith(connected); }))
+        << received.join('\n').toStdString();
 }
 
 TEST_F(TeacherLesson, SpeaksToARealSocketIoServer)

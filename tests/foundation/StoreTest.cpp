@@ -131,6 +131,20 @@ TEST_F(Store, AGroupThatCannotBeStoredIsDroppedAndReported)
     EXPECT_TRUE(QuorApp::GetWithGroups().empty());
 }
 
+TEST_F(Store, AGuestWhoseRowCannotBeDeletedStaysListed)
+{
+    Restart();
+    EXPECT_EQ(AddGroup("Owls"), true);
+    const Group group = *QuorApp::GetWithGroups().at(0);
+    QuorApp::AddGuest(group, "Kim");
+    Settle();
+    Sqlite::Database(Path()).Execute("DROP TABLE \"Student\"");
+    QuorApp::DeleteGuest(QuorApp::GetWithGuests(group).at(0));
+    Settle();
+    ASSERT_EQ(QuorApp::GetWithGuests(group).size(), 1u);
+    EXPECT_EQ(QuorApp::GetWithGuests(group)[0]->GetName(), "Kim");
+}
+
 TEST_F(Store, CachedRostersReadAsTheServersOwn)
 {
     Restart();

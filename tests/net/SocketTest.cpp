@@ -1,3 +1,4 @@
+#include "engine/platform/Edition.h"
 #include "foundation/log/LogHelper.h"
 #include "net/chains/RequestBuilder.h"
 #include "net/events/EkelintaWSApi.h"
@@ -166,6 +167,28 @@ TEST_F(Sockets, TheTokenInAnAddressIsNeverLogged)
     Settle();
     EXPECT_TRUE(LogHelper::Logs().contains("token=&EIO=3"));
     EXPECT_FALSE(LogHelper::Logs().contains("SECRET"));
+}
+
+TEST_F(Sockets, AClientErrorNamesWhereItAroseOnlyInTestMode)
+{
+    LogHelper::Init();
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode ? "test mode" : "product");
+        Edition::Current().isTestMode = testMode;
+        const qsizetype before = LogHelper::Logs().size();
+        Connect(peer.Url());
+        peer.close();
+        peer.client->abort();
+        Settle();
+        link.socket->ForceCloseAsync();
+        Settle();
+
+        const QString logged = LogHelper::Logs().mid(before);
+        EXPECT_TRUE(logged.contains(": Connection refused")) << logged.toStdString();
+        EXPECT_EQ(logged.contains("SocketClient.cpp:"), testMode) << logged.toStdString();
+        ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, peer.port));
+    }
+    Edition::Current().isTestMode = false;
 }
 
 TEST_F(Sockets, AProbeThatAnsweredStaysOpenOnlyWhenAdopted)

@@ -169,6 +169,27 @@ TEST_F(Store, CachedRostersReadAsTheServersOwn)
     EXPECT_EQ(QuorApp::GetStudentFromCache(12).value().at(0)->UserId(), 5);
 }
 
+TEST_F(Store, ATableThatCannotBeReadLeavesTheOthersLoaded)
+{
+    TestDevices devices;
+    Restart();
+    QuorApp::UpdateKey("LatestEkelinta", "AA");
+    EXPECT_EQ(AddGroup("Owls"), true);
+    QuorApp::Unload();
+    // A view over a table that is gone: it exists, so it is not made again, and every read of it fails.
+    Sqlite::Database file(Path());
+    file.Execute("DROP TABLE \"Group\"");
+    file.Execute("CREATE TABLE Gone(a)");
+    file.Execute("CREATE VIEW \"Group\" AS SELECT a FROM Gone");
+    file.Execute("DROP TABLE Gone");
+
+    devices.calls.clear();
+    Restart();
+    EXPECT_TRUE(QuorApp::GetWithGroups().empty());
+    EXPECT_EQ(QuorApp::GetKey("LatestEkelinta"), "AA");
+    EXPECT_EQ(devices.calls, "scan migrate ");
+}
+
 TEST_F(Store, ADamagedFileIsSetAsideAndTheStoreWorks)
 {
     const QByteArray noise(4096, 'x');

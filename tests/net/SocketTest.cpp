@@ -225,6 +225,17 @@ TEST_F(Sockets, FailedProbesCloseAndLeaveTheOfflinePanelAlone)
     EXPECT_EQ(panels.countdowns, 0);
 }
 
+TEST_F(Sockets, AnAddressWithoutADeviceLeavesTheLogAlone)
+{
+    LogHelper::Init();
+    const qsizetype before = LogHelper::Logs().size();
+    peer.close();
+    Probe(false);
+    Run(10.5);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_FALSE(LogHelper::Logs().mid(before).contains(peer.Url())) << "a scan would log every empty address";
+}
+
 TEST_F(Sockets, ALookupIsRetriedBehindTheOfflinePanelAndNeedsATrustedServer)
 {
     Answer<ServerStatusCommand> status;

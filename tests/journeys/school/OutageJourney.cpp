@@ -118,6 +118,7 @@ TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
     EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 6));
     EXPECT_FALSE(IsShown("OfflinePanel"));
     EXPECT_TRUE(Shows(Said("connection_stable")));
+    Screenshot("back-online");
 }
 
 TEST_F(Outage, ALaunchWithoutAServerNeverClaimsAConnectionAndCanBeLeft)

@@ -186,3 +186,24 @@ TEST_F(AbacusTest, BeadsSlideAgainAfterADragThatMovedNoneOrWasCutShort)
     Show(7);
     EXPECT_EQ(Shown(), 7);
 }
+
+namespace {
+
+class HiddenAbacus : public AbacusScene
+{};
+
+} // namespace
+
+TEST_F(HiddenAbacus, WhatAGameAskedOfItBeforeItWasShownStays)
+{
+    LoadWithAbacus(R"(WorldView {
+        anchors.fill: parent
+        camera: WorldCamera { y: 0.75; z: 1.5; eulerRotation.x: -12 }
+        Abacus { visible: false } })");
+    ASSERT_FALSE(abacus->Object().IsActive());
+    abacus->ToggleControllable(true);
+
+    abacus->Object().SetActive(true);
+    Frames::Run(1);
+    EXPECT_TRUE(abacus->Controlable);
+}

@@ -49,6 +49,46 @@ TEST(Json, LooseTypesConvertAndUselessMembersKeepTheirDefaults)
     EXPECT_FALSE(sample->parent);
 }
 
+namespace {
+
+/// The error lines logged while it lives.
+struct ErrorLines
+{
+    ErrorLines() { previous = qInstallMessageHandler(Collect); }
+    ~ErrorLines() { qInstallMessageHandler(previous); }
+    Q_DISABLE_COPY_MOVE(ErrorLines)
+
+    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtCriticalMsg)
+            lines << text;
+    }
+
+    static inline QStringList lines;
+    QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+TEST(Json, EachUnreadableMemberIsLoggedAndTheRestIsRead)
+{
+    ErrorLines errors;
+    errors.lines.clear();
+    const auto sample = JsonEx::ParseAs<Sample>(
+        R"({"id":4294967296,"class":12,"done":"1","kind":"x","times":["0.5",{},2],"counts":[],"parent":3,"note":null})");
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->class_, "12");
+    EXPECT_TRUE(sample->done);
+    // The record's own members come before those of its base.
+    const QStringList expected{"kind: string cannot be read as a whole number in range",
+                               "times: object cannot be read as a number", "counts: array cannot be read as a map",
+                               "parent: number cannot be read as a record",
+                               "id: number cannot be read as a whole number in range"};
+    ASSERT_EQ(errors.lines.size(), expected.size()) << errors.lines.join('\n').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_THAT(errors.lines[i].toStdString(), testing::HasSubstr(expected[i].toStdString()));
+}
+
 TEST(Json, NullsInAListOfTextsKeepTheirPlace)
 {
     EXPECT_EQ(JsonEx::ParseAs<QStringList>(R"(["a",null,3])"), (QStringList{"a", "", "3"}));

@@ -61,6 +61,9 @@ TEST_F(Languages, BelarusianReadsRussianAndOthersFallBackToEnglish)
     EXPECT_TRUE(lang.isDefaultLag);
     EXPECT_EQ(lang.GetString("OkText"), "Fine");
     EXPECT_EQ(lang.GetCardString(1, "?"), "?");
+
+    lang.SetLanguage(folder.path(), "Russian");
+    EXPECT_FALSE(lang.isDefaultLag) << "each load says whether it fell back";
 }
 
 TEST_F(Languages, TranslationsAreMergedUnderTheEnglishSpelling)

@@ -1,5 +1,6 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/core/UMTDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "foundation/log/AbacusLogDebugger.h"
 #include "foundation/log/DebugEx.h"
@@ -67,6 +68,17 @@ TEST(Log, AFileForEachRunThatGrowsByWhatIsNew)
 \[09:05:03.251\] third
   at TestBody \(LogTest.cpp:[0-9]+\)
 )"));
+}
+
+TEST(Log, AMissingDispatcherIsAnErrorOfTheLogWithItsTimeAndPlace)
+{
+    LogHelper::Init();
+    const qsizetype before = LogHelper::Logs().size();
+    EXPECT_EQ(UMTDispatcher::Instance(), nullptr);
+    const QString line = LogHelper::Logs().mid(before);
+    EXPECT_THAT(line.toStdString(),
+                testing::MatchesRegex(R"(\[[0-9:.]+\] The UMTDispatcher object is missing\. Add it to the scene\.)"
+                                      R"(\s+at Instance \(UMTDispatcher\.cpp:[0-9]+\)\s*)"));
 }
 
 TEST(Log, FilesOlderThanAWeekAreDeleted)

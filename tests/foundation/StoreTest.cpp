@@ -131,6 +131,20 @@ TEST_F(Store, AGroupThatCannotBeStoredIsDroppedAndReported)
     EXPECT_TRUE(QuorApp::GetWithGroups().empty());
 }
 
+TEST_F(Store, AGuestWhoseRowCannotBeDeletedStaysListed)
+{
+    Restart();
+    EXPECT_EQ(AddGroup("Owls"), true);
+    const Group group = *QuorApp::GetWithGroups().at(0);
+    QuorApp::AddGuest(group, "Kim");
+    Settle();
+    Sqlite::Database(Path()).Execute("DROP TABLE \"Student\"");
+    QuorApp::DeleteGuest(QuorApp::GetWithGuests(group).at(0));
+    Settle();
+    ASSERT_EQ(QuorApp::GetWithGuests(group).size(), 1u);
+    EXPECT_EQ(QuorApp::GetWithGuests(group)[0]->GetName(), "Kim");
+}
+
 TEST_F(Store, CachedRostersReadAsTheServersOwn)
 {
     Restart();
@@ -153,6 +167,27 @@ TEST_F(Store, CachedRostersReadAsTheServersOwn)
     teacher.id = 2;
     EXPECT_TRUE(QuorApp::GetGroupsFromCache().empty());
     EXPECT_EQ(QuorApp::GetStudentFromCache(12).value().at(0)->UserId(), 5);
+}
+
+TEST_F(Store, ATableThatCannotBeReadLeavesTheOthersLoaded)
+{
+    TestDevices devices;
+    Restart();
+    QuorApp::UpdateKey("LatestEkelinta", "AA");
+    EXPECT_EQ(AddGroup("Owls"), true);
+    QuorApp::Unload();
+    // A view over a table that is gone: it exists, so it is not made again, and every read of it fails.
+    Sqlite::Database file(Path());
+    file.Execute("DROP TABLE \"Group\"");
+    file.Execute("CREATE TABLE Gone(a)");
+    file.Execute("CREATE VIEW \"Group\" AS SELECT a FROM Gone");
+    file.Execute("DROP TABLE Gone");
+
+    devices.calls.clear();
+    Restart();
+    EXPECT_TRUE(QuorApp::GetWithGroups().empty());
+    EXPECT_EQ(QuorApp::GetKey("LatestEkelinta"), "AA");
+    EXPECT_EQ(devices.calls, "scan migrate ");
 }
 
 TEST_F(Store, ADamagedFileIsSetAsideAndTheStoreWorks)

@@ -100,6 +100,9 @@ const Case Cases[] = {
      },
      0, false, 2, 0},
     {"RenewalIsItselfOutdated", [](auto& f) { f.OutdatedToken("panel", f.Always); }, 0, false, 2, 0},
+    // Each renewal brings a fresh key that is refused again: the request gives up rather than ask for ever.
+    {"EveryFreshKeyRefusedEndsAfterThreeRenewals", [](auto& f) { f.OutdatedToken(AwardsPath, f.Always); }, 0, false, 4,
+     0},
 };
 
 class RequestOutcome : public RequestCore, public testing::WithParamInterface<Case>
@@ -159,6 +162,17 @@ TEST_F(RequestCore, ThePanelStaysUntilTheLastRetryingRequestEnds)
     EXPECT_TRUE(panels.shown);
     second.Stop();
     EXPECT_FALSE(panels.shown);
+}
+
+TEST_F(RequestCore, ARefusedLogUploadAsksForNoOther)
+{
+    const Reply withLogWanted{400, R"({"error":"No such thing","id_error":"E1"})", "application/json", {}};
+    school.Faults().Canned(AwardsPath, withLogWanted);
+    school.Faults().Canned("error/save", withLogWanted);
+    UserApi::GetAwards(awards);
+    Run(30);
+    EXPECT_EQ(awards.calls, 1);
+    EXPECT_EQ(Sent("error/save"), 1);
 }
 
 TEST_F(RequestCore, NothingOfOneUserIsDeliveredOrRepeatedForTheNext)

@@ -108,6 +108,21 @@ TEST_F(SaveFiles, ANameCannotLeadOutOfTheFolderAndAllSavesCanBeRemoved)
     EXPECT_TRUE(Files().isEmpty());
 }
 
+TEST_F(SaveFiles, RemovedSavesDoNotComeBackFromMemory)
+{
+    Answer();
+    const std::vector<StatData> once = Reloaded();
+    Answer();
+    HomeworkApi::BackupCurrentHomework(5, 12.5f, {});
+
+    SaveManager::RemoveSaveAndCache();
+    Answer();
+    ASSERT_EQ(Reloaded().size(), 1u);
+    EXPECT_EQ(Reloaded()[0].fields, once.at(0).fields);
+    EXPECT_TRUE(SaveManager::InitSaveFile());
+    EXPECT_EQ(SaveManager::currentSave->last_homework_id, 0);
+}
+
 TEST_F(SaveFiles, ADamagedFileReadsAsFresh)
 {
     for (const QString& text :

@@ -1,3 +1,4 @@
+#include "engine/platform/Edition.h"
 #include "foundation/log/LogHelper.h"
 #include "net/chains/RequestBuilder.h"
 #include "net/events/EkelintaWSApi.h"
@@ -168,6 +169,28 @@ TEST_F(Sockets, TheTokenInAnAddressIsNeverLogged)
     EXPECT_FALSE(LogHelper::Logs().contains("SECRET"));
 }
 
+TEST_F(Sockets, AClientErrorNamesWhereItAroseOnlyInTestMode)
+{
+    LogHelper::Init();
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode ? "test mode" : "product");
+        Edition::Current().isTestMode = testMode;
+        const qsizetype before = LogHelper::Logs().size();
+        Connect(peer.Url());
+        peer.close();
+        peer.client->abort();
+        Settle();
+        link.socket->ForceCloseAsync();
+        Settle();
+
+        const QString logged = LogHelper::Logs().mid(before);
+        EXPECT_TRUE(logged.contains(": Connection refused")) << logged.toStdString();
+        EXPECT_EQ(logged.contains("SocketClient.cpp:"), testMode) << logged.toStdString();
+        ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, peer.port));
+    }
+    Edition::Current().isTestMode = false;
+}
+
 TEST_F(Sockets, AProbeThatAnsweredStaysOpenOnlyWhenAdopted)
 {
     Probe(false);
@@ -200,6 +223,17 @@ TEST_F(Sockets, FailedProbesCloseAndLeaveTheOfflinePanelAlone)
     EXPECT_THAT(answers, testing::ElementsAre(false, false));
     EXPECT_TRUE(panels.shown);
     EXPECT_EQ(panels.countdowns, 0);
+}
+
+TEST_F(Sockets, AnAddressWithoutADeviceLeavesTheLogAlone)
+{
+    LogHelper::Init();
+    const qsizetype before = LogHelper::Logs().size();
+    peer.close();
+    Probe(false);
+    Run(10.5);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_FALSE(LogHelper::Logs().mid(before).contains(peer.Url())) << "a scan would log every empty address";
 }
 
 TEST_F(Sockets, ALookupIsRetriedBehindTheOfflinePanelAndNeedsATrustedServer)

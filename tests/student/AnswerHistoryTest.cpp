@@ -48,3 +48,28 @@ TEST(DayRows, AverageEachWayOfAnsweringAndNeverDivideByNothing)
     records.emplace_back(item(GameType::GuessNumber, 2, 30, 9, 9)).date = "soon";
     EXPECT_THAT(rows(), ElementsAre(DayRow{false, 15, 3, 4, true}));
 }
+
+TEST(DayRows, TheDaysSummaryCountsWhatItsListShows)
+{
+    const auto record = [](GameType type, int right, int wrong, bool isCorrect, QDateTime when = Noon) {
+        StatItem item{when, type, {}, Capacity::One, 30, right, wrong, 2};
+        item.isCorrect = isCorrect;
+        return Statistic(item);
+    };
+    std::vector records{record(GameType::GuessNumber, 3, 1, false), record(GameType::Plus, 0, 0, true),
+                        record(GameType::Plus, 0, 0, false), record(GameType::Plus, 0, 0, true, Noon.addDays(-1))};
+    records.push_back(record(GameType::Plus, 0, 0, true));
+    records.back().date = "soon";
+
+    const DayRow totals = DayRows::DayTotals(records, Noon.date());
+    EXPECT_EQ(totals.rightAnswers, 4);
+    EXPECT_EQ(totals.allAnswers, 6);
+
+    // Each answer that the list shows for that day, and no other, is in the summary.
+    int listed = 0;
+    for (const GameType type : {GameType::GuessNumber, GameType::Plus}) {
+        for (const DayRow& row : DayRows::FromStatistics(records, type, 1, Noon.date()))
+            listed += row.allAnswers;
+    }
+    EXPECT_EQ(listed, totals.allAnswers);
+}

@@ -37,7 +37,8 @@ template <class T>
 struct ArrayResponse
 {
     explicit ArrayResponse(const Json& reply)
-        : error(JsonEx::As<BankApiError>(reply)), result(JsonEx::As<std::vector<T>>(reply))
+        : error(reply.is_object() ? JsonEx::As<BankApiError>(reply) : std::nullopt),
+          result(reply.is_object() ? std::nullopt : JsonEx::As<std::vector<T>>(reply))
     {}
 
     std::optional<BankApiError> error;

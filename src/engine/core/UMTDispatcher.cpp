@@ -2,6 +2,8 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/IErrorLog.h"
+#include "engine/core/Singleton.h"
 
 #include <deque>
 
@@ -37,8 +39,13 @@ bool UMTDispatcher::Exists()
 
 UMTDispatcher* UMTDispatcher::Instance()
 {
-    if (!Exists() && !isQuit)
-        qCritical("The UMTDispatcher object is missing. Add it to the scene.");
+    if (!Exists() && !isQuit) {
+        const QString line = "The UMTDispatcher object is missing. Add it to the scene.";
+        if (auto* log = Singleton<IErrorLog>::I())
+            log->LogError(line, __FILE__, __LINE__, __func__);
+        else
+            qCritical("%s", qPrintable(line));
+    }
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/json/Json.h"
 
+#include "foundation/log/DebugEx.h"
 #include "foundation/text/Numbers.h"
 
 #include <array>
@@ -49,6 +50,27 @@ std::string_view Detail::TakeName(std::string_view& names)
     if (name.ends_with('_'))
         name.remove_suffix(1);
     return name;
+}
+
+namespace {
+
+QString Where()
+{
+    const std::string_view member = Detail::readingMember;
+    return member.empty() ? QString() : QString::fromUtf8(member.data(), qsizetype(member.size())) + ": ";
+}
+
+} // namespace
+
+void Detail::ReportUnreadable(const Json& value, const char* wanted)
+{
+    // The type only: the value may be anything, a credential too.
+    DebugEx::LogError(QString("JSON: %1%2 cannot be read as %3").arg(Where(), value.type_name(), wanted));
+}
+
+void Detail::ReportUnreadable(const Json::exception& error)
+{
+    DebugEx::LogError("JSON: " + Where() + error.what());
 }
 
 std::optional<Json> Parse(const QByteArray& utf8)

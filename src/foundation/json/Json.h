@@ -65,11 +65,26 @@ concept HasBlank = std::same_as<T, QString> || std::same_as<T, Json> || Is<T, st
 
 /// Takes the first name off the stringified argument list of a macro.
 std::string_view TakeName(std::string_view& names);
+
+/// The member being read, named in the log of what cannot be read.
+inline thread_local std::string_view readingMember;
+
+/// Logs a value that is there but cannot be read as what is `wanted`; reading goes on without it.
+void ReportUnreadable(const Json& value, const char* wanted);
+void ReportUnreadable(const Json::exception& error);
+
+template <class T>
+std::optional<T> Checked(std::optional<T> read, const Json& value, const char* wanted)
+{
+    if (!read)
+        ReportUnreadable(value, wanted);
+    return read;
+}
 } // namespace Detail
 
 /// The value as a number, truth value, enumeration (by number), QString, QDateTime (ISO 8601), Json or record, or as
-/// a vector, QList, std::map, optional or shared_ptr of those. Empty for null and for what does not convert; lists
-/// and maps leave such elements out, except that a list of texts or optionals gets an empty one.
+/// a vector, QList, std::map, optional or shared_ptr of those. Empty for null and for what does not convert, which is
+/// logged; lists and maps leave such elements out, except that a list of texts or optionals gets an empty one.
 template <class T>
 std::optional<T> As(const Json& value)
 {
@@ -79,19 +94,21 @@ std::optional<T> As(const Json& value)
     if constexpr (std::is_same_v<T, Json>) {
         return std::optional<Json>(std::in_place, value);
     } else if constexpr (std::is_same_v<T, bool>) {
-        return AsBool(value);
+        return Detail::Checked(AsBool(value), value, "a truth value");
     } else if constexpr (std::is_same_v<T, QString>) {
-        return AsString(value);
+        return Detail::Checked(AsString(value), value, "a text");
     } else if constexpr (std::is_same_v<T, QDateTime>) {
-        return AsDateTime(value);
+        return Detail::Checked(AsDateTime(value), value, "a date");
     } else if constexpr (std::is_integral_v<T>) {
         const auto number = AsInteger(value);
-        return number && std::in_range<T>(*number) ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
+        const bool fits = number && std::in_range<T>(*number);
+        return Detail::Checked(fits ? std::optional<T>(static_cast<T>(*number)) : std::nullopt, value,
+                               "a whole number in range");
     } else if constexpr (std::is_enum_v<T>) {
         const auto number = As<std::underlying_type_t<T>>(value);
         return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
     } else if constexpr (std::is_floating_point_v<T>) {
-        const auto number = AsNumber(value);
+        const auto number = Detail::Checked(AsNumber(value), value, "a number");
         return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
     } else if constexpr (Detail::Is<T, std::optional>) {
         auto inner = As<typename T::value_type>(value);
@@ -101,7 +118,7 @@ std::optional<T> As(const Json& value)
         return inner ? std::optional<T>(std::make_shared<typename T::element_type>(std::move(*inner))) : std::nullopt;
     } else if constexpr (Detail::Is<T, std::vector> || Detail::Is<T, QList>) {
         if (!value.is_array())
-            return std::nullopt;
+            return Detail::Checked<T>(std::nullopt, value, "a list");
         T items;
         for (const Json& element : value) {
             if (auto item = As<typename T::value_type>(element))
@@ -112,7 +129,7 @@ std::optional<T> As(const Json& value)
         return items;
     } else if constexpr (Detail::Is<T, std::map>) {
         if (!value.is_object())
-            return std::nullopt;
+            return Detail::Checked<T>(std::nullopt, value, "a map");
         T entries;
         for (auto member = value.begin(); member != value.end(); ++member) {
             auto key = As<typename T::key_type>(Json(member.key()));
@@ -123,10 +140,11 @@ std::optional<T> As(const Json& value)
         return entries;
     } else {
         if (Detail::ListedRecord<T> && !value.is_object())
-            return std::nullopt;
+            return Detail::Checked<T>(std::nullopt, value, "a record");
         try {
             return value.get<T>();
-        } catch (const Json::exception&) {
+        } catch (const Json::exception& error) {
+            Detail::ReportUnreadable(error);
             return std::nullopt;
         }
     }
@@ -144,7 +162,9 @@ T Get(const Json& object, std::string_view name, T fallback = T())
 template <class T>
 bool Read(const Json& object, std::string_view name, T& target)
 {
+    const std::string_view outer = std::exchange(Detail::readingMember, name);
     auto value = As<T>(Member(object, name));
+    Detail::readingMember = outer;
     if (value)
         target = std::move(*value);
     return value.has_value();

@@ -73,10 +73,9 @@ QString Lang::GetCardString(int card_code, const QString& defaultValue) const
 void Lang::LoadStrings(const QString& path, const QString& language)
 {
     LanguageTables tables = XmlHelper::Read(path, language);
-    if (tables.isEmpty()) {
-        isDefaultLag = true;
+    isDefaultLag = tables.isEmpty();
+    if (isDefaultLag)
         tables = XmlHelper::Read(path, DefaultLanguage);
-    }
     strings.clear();
     if (tables.isEmpty()) {
         DebugEx::LogError("The specified language does not exist: " + language);

@@ -33,7 +33,7 @@ public:
     /// By lower-case key.
     const QHash<QString, QString>& GetAllStrings() const { return strings; }
 
-    /// A wanted language was missing and English took its place. Never cleared.
+    /// The language wanted by the last load was missing, and English took its place.
     bool isDefaultLag = false;
 
 private:

@@ -1,5 +1,6 @@
 #include "foundation/log/LogHelper.h"
 
+#include "engine/core/IErrorLog.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/ThreadHelper.h"
 #include "engine/core/Time.h"
@@ -87,6 +88,15 @@ int SdkVersion()
 #endif
 }
 
+/// Lets the engine's errors through the same door as all others.
+struct EngineErrors : IErrorLog
+{
+    void LogError(const QString& message, const char* file, int line, const char* function) override
+    {
+        DebugEx::LogError(message, {file, line, function});
+    }
+};
+
 void Application_quitting()
 {
     if (auto* server = Singleton<ILogServer>::I())
@@ -108,6 +118,8 @@ void LogHelper::Init()
     capturing = true;
     if (firstRun) {
         nextHandler = qInstallMessageHandler(OnLogMessageReceived);
+        static EngineErrors engineErrors;
+        Singleton<IErrorLog>::SetInstance(&engineErrors);
         Application::OnQuitting().Subscribe(Owner::Process(), Application_quitting);
         Application::OnClosed().Subscribe(Owner::Process(), DeInit);
     }

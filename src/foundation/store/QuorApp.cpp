@@ -200,7 +200,10 @@ void QuorApp::AddGuest(const Group& group, const QString& name)
 
 void QuorApp::DeleteGuest(const StudentPtr& student)
 {
-    db().Delete(student, [student](bool) {
+    db().Delete(student, [student](bool deleted) {
+        // What is still stored would come back at the next start.
+        if (!deleted)
+            return;
         // Guests who were never stored all have the row id 0.
         std::erase_if(memory.guests, [&](const StudentPtr& guest) {
             return guest == student || (student->dbId != 0 && guest->dbId == student->dbId);

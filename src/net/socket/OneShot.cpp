@@ -92,10 +92,11 @@ Routine OneShot::SendRequestWS(QString url, std::optional<QString> data, Answer 
             co_await RealSeconds(ApiHelper::GetWaitSeconds(start));
             if (options.reconnecting)
                 continue;
-        } else if (usesPanel) {
-            OfflineNotice::Hide();
         }
+        // The claim goes first, so that the panel can tell that this was the last request to wait.
         offline.Withdraw();
+        if (!attempt.error && usesPanel)
+            OfflineNotice::Hide();
         callback(attempt.socket, attempt.message);
         break;
     }

@@ -4,6 +4,7 @@
 #include "net/web/NetworkRoot.h"
 #include "net/web/Tls.h"
 
+#include <QFileInfo>
 #include <QNetworkRequest>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -12,6 +13,11 @@ namespace {
 
 /// Any host of the local network may answer a probe; none has that much to say.
 constexpr quint64 LargestMessage = 16 << 20;
+
+QString Origin(Utils::CallSite site)
+{
+    return QString("  at %1 (%2:%3)").arg(site.function, QFileInfo(site.file).fileName()).arg(site.line);
+}
 
 } // namespace
 
@@ -97,7 +103,9 @@ void SocketClient::OnLost()
     } else if (_closingFrameSeen) {
         Finish({static_cast<quint16>(_socket->closeCode()), _socket->closeReason()});
     } else {
-        Post([this, cause = _socket->errorString()] { emit Logged(LogLevel::Warn, cause); });
+        Post([this, cause = _socket->errorString(), origin = Origin(Utils::CallSite::Here())] {
+            emit Logged(LogLevel::Warn, cause, origin);
+        });
         Finish({CloseEventArgs::Abnormal, _socket->errorString()});
     }
 }
@@ -120,9 +128,9 @@ void SocketClient::SendAsync(const QByteArray& bytes, Callback<bool> completed)
     Post([completed, sent] { completed(sent); });
 }
 
-void SocketClient::Fail(const QString& message)
+void SocketClient::Fail(const QString& message, Utils::CallSite site)
 {
-    Post([this, message] { emit Logged(LogLevel::Error, message); });
+    Post([this, message, origin = Origin(site)] { emit Logged(LogLevel::Error, message, origin); });
     Post([this, message] { emit Failed({message}); });
     Finish({CloseEventArgs::Abnormal, message});
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/PendingWork.h"
 #include "engine/routines/Task.h"
+#include "foundation/log/DebugEx.h"
 #include "net/socket/SocketEvents.h"
 
 #include <QObject>
@@ -58,14 +59,15 @@ signals:
     void Received(const MessageEventArgs& message);
     void Failed(const ErrorEventArgs& error);
     void Closed(const CloseEventArgs& close);
-    void Logged(SocketClient::LogLevel level, const QString& message);
+    /// `origin` names the place in this client that raised the line.
+    void Logged(SocketClient::LogLevel level, const QString& message, const QString& origin);
 
 private:
     void ListenTo(QWebSocket& socket);
     Routine LimitOpening();
     void OnConnected();
     void OnLost();
-    void Fail(const QString& message);
+    void Fail(const QString& message, Utils::CallSite site = Utils::CallSite::Here());
     void Finish(const CloseEventArgs& close);
     void Release(quint16 code);
     void EndOpening();

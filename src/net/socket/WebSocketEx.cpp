@@ -127,7 +127,7 @@ void WebSocketEx::AutoClose()
     ApiHelper::Invoke(Action::SelfContained(closeUnused), AdoptionSeconds);
 }
 
-void WebSocketEx::LogOutput(LogLevel level, const QString& message)
+void WebSocketEx::LogOutput(LogLevel level, const QString& message, const QString& origin)
 {
     if (!IsOpened || DisabledLogs.contains(message))
         return;
@@ -135,7 +135,9 @@ void WebSocketEx::LogOutput(LogLevel level, const QString& message)
     const QString prefix = GetWebsocketTitle() + ": ";
     if (level >= LogLevel::Warn) {
         const bool isError = level >= LogLevel::Error && !TestHelper::fromTestRunner;
-        TrafficLog::Write(this, prefix + message, isError ? WSLogType::Error : WSLogType::Warning);
+        // A developer wants to know where in the client it went wrong.
+        const QString where = isError && TestHelper::IsTestMode() ? '\n' + origin : QString();
+        TrafficLog::Write(this, prefix + message + where, isError ? WSLogType::Error : WSLogType::Warning);
     } else if (!TestHelper::fromTestRunner) {
         const QString name = QMetaEnum::fromType<LogLevel>().valueToKey(static_cast<int>(level));
         TrafficLog::Write(this, QString("[%1]%2 %3").arg(name, message, prefix), WSLogType::Normal, false);

@@ -44,7 +44,7 @@ public:
     /// Closes in a second, unless a link has adopted the socket by then.
     void AutoClose();
 
-    void LogOutput(LogLevel level, const QString& message);
+    void LogOutput(LogLevel level, const QString& message, const QString& origin);
 
     /// Lines of the client that are never logged.
     static inline const QStringList DisabledLogs{TimedOutText};

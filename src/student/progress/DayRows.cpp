@@ -44,6 +44,21 @@ private:
     std::vector<Group> _groups;
 };
 
+/// A record whose date cannot be read belongs to no day.
+bool IsOn(const Statistic& record, QDate day)
+{
+    const auto moment = record.GetDate();
+    return moment && moment->date() == day;
+}
+
+/// A guess-number record is a whole game; any other is one answer.
+DayRow AnswersOf(const Statistic& record)
+{
+    if (record.HomeworkType() == GameType::GuessNumber)
+        return {.rightAnswers = record.correctAnswers, .allAnswers = record.correctAnswers + record.incorrectAnswers};
+    return {.rightAnswers = int(record.result), .allAnswers = 1};
+}
+
 } // namespace
 
 std::vector<DayRow> DayRows::FromItems(const std::vector<StatItem>& items, GameType gameType, int digits)
@@ -68,13 +83,25 @@ std::vector<DayRow> DayRows::FromStatistics(const std::vector<Statistic>& statis
     for (const Statistic& record : statistics) {
         if (record.HomeworkType() != gameType || record.Width() != digits)
             continue;
-        if (const auto moment = record.GetDate(); !moment || moment->date() != day)
+        if (!IsOn(record, day))
             continue;
-        const int right = isGame ? record.correctAnswers : int(record.result);
-        const int all = isGame ? record.correctAnswers + record.incorrectAnswers : 1;
+        const DayRow answers = AnswersOf(record);
         groups.Add(2 * int(record.eabacus) + int(record.isSimulator),
-                   {record.eabacus, 0, right, all, record.isSimulator},
-                   record.GetAverageTime() / (isGame ? 1.0 : 1000.0), all);
+                   {record.eabacus, 0, answers.rightAnswers, answers.allAnswers, record.isSimulator},
+                   record.GetAverageTime() / (isGame ? 1.0 : 1000.0), answers.allAnswers);
     }
     return groups.Rows();
+}
+
+DayRow DayRows::DayTotals(const std::vector<Statistic>& statistics, QDate day)
+{
+    DayRow totals;
+    for (const Statistic& record : statistics) {
+        if (!IsOn(record, day))
+            continue;
+        const DayRow answers = AnswersOf(record);
+        totals.rightAnswers += answers.rightAnswers;
+        totals.allAnswers += answers.allAnswers;
+    }
+    return totals;
 }

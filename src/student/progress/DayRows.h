@@ -23,5 +23,7 @@ namespace DayRows {
 std::vector<DayRow> FromItems(const std::vector<StatItem>& items, GameType gameType, int digits);
 /// One row for each column, and for homework and free play apart. `gameType` is in the new server's naming.
 std::vector<DayRow> FromStatistics(const std::vector<Statistic>& statistics, GameType gameType, int digits, QDate day);
+/// The right and all answers of every game on that day, counted as `FromStatistics` counts them.
+DayRow DayTotals(const std::vector<Statistic>& statistics, QDate day);
 
 } // namespace DayRows

@@ -8,6 +8,7 @@
 #include "foundation/text/Numbers.h"
 #include "net/saves/FloatArrayPrefs.h"
 #include "net/topics/KelintaUtility.h"
+#include "student/progress/DayRows.h"
 #include "student/progress/StatRows.h"
 #include "student/progress/UIStatPanel.h"
 
@@ -65,14 +66,7 @@ void UIDisplayData::UpdateDayView() const
 
 void UIDisplayData::UpdateDayView(const std::vector<Statistic>& stats) const
 {
-    float right = 0;
-    float all = 0;
-    for (const Statistic& record : stats) {
-        if (record.GetGetDayOnly() != Time::Calendar().date())
-            continue;
-        const bool isGame = record.HomeworkType() == GameType::GuessNumber;
-        right += float(isGame ? record.correctAnswers : int(record.result));
-        all += float(isGame ? record.correctAnswers + record.incorrectAnswers : 1);
-    }
-    UpdateView(right, all);
+    // The same records as the day's list, which leaves out those of no readable date.
+    const DayRow today = DayRows::DayTotals(stats, Time::Calendar().date());
+    UpdateView(float(today.rightAnswers), float(today.allAnswers));
 }

@@ -100,7 +100,6 @@ void GroupWind::SaveChanges()
     QuorApp::AddGroup(_currentDate.startOfDay(), typeGroupDrop->Value() - 1, nameInputField->Text(),
                       dayWeekDrop->Value(), hoursDrop->Text() + ':' + minutesDrop->Text(), priceInputField->Text(),
                       office > 0 ? cachedOffices.at(office - 1).geo_id : 0, {this, &GroupWind::OnGroupSave});
-    ResetFields();
     DebugEx::Log("Save changes");
 }
 
@@ -115,8 +114,12 @@ void GroupWind::ResetFields()
 
 void GroupWind::OnGroupSave(bool ok)
 {
-    if (!ok)
+    // A group that could not be stored keeps what was typed, so that it can be saved again.
+    if (!ok) {
         Session::ShowMessage("error_request");
+        return;
+    }
+    ResetFields();
     AuthPage::GetGroups();
     Close();
 }

@@ -11,6 +11,9 @@ void UIOfflinePanel::GoOfflinePanel(bool isActive)
         return;
     SetActive(isActive);
     Init(isActive);
+    // A switch of panels may have hidden it already, while the last request still waited for its next try.
+    if (!isActive)
+        AnnounceRecovery();
 }
 
 void UIOfflinePanel::Init(bool isActive)
@@ -24,6 +27,7 @@ void UIOfflinePanel::StartTimer(float timeout)
 {
     if (!std::exchange(isOffline, true))
         Session::ShowMessage("no_connection");
+    _recoveryOwed = true;
     _timeout = timeout;
     timer = 0;
     Refresh(0);
@@ -57,7 +61,15 @@ void UIOfflinePanel::OnDisable()
     if (Application::IsQuitting())
         return;
     progressBar->SetActive(false);
-    // A change of panels also hides this one, and that is no news about the connection.
-    if (std::exchange(isOffline, false) && !Api::OfflineNotice::IsAnyRetrying())
+    isOffline = false;
+    AnnounceRecovery();
+}
+
+void UIOfflinePanel::AnnounceRecovery()
+{
+    // A change of panels also hides this one, and that is no news about the connection while a request still waits.
+    if (_recoveryOwed && !Api::OfflineNotice::IsAnyRetrying()) {
+        _recoveryOwed = false;
         Session::ShowMessage("connection_stable");
+    }
 }

@@ -37,10 +37,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void AnnounceRecovery();
     IConnectionDiagnostics* diagInternet() const { return Object().GetComponentInChildren<IConnectionDiagnostics>(); }
 
     float _timeout = 0;
     float timer = 0;
     /// A countdown has run, and has been announced, since the panel was last hidden.
     bool isOffline = false;
+    /// An outage was announced and its end has not been yet. Outlives the panel's hiding while requests still wait.
+    bool _recoveryOwed = false;
 };

@@ -111,6 +111,22 @@ TEST_F(Cards, APieceIsLiftedPutDownAndSnaps)
     EXPECT_TRUE(IsShown("EnableCamera"));
 }
 
+TEST_F(Cards, APieceBesideOnlyHiddenOnesStaysWhereItIsPut)
+{
+    EnterCardCorner();
+    ZoomIn();
+    ASSERT_EQ(ShownPieces(), "110101");
+    // The last piece's neighbours, above it and on its left, are not earned yet.
+    const SceneObject piece = PieceAt(5);
+    const QVector3D home = piece.Position();
+    const QPointF homeOnScreen = PlaceOf(piece);
+
+    Carry(piece, homeOnScreen + QPointF(0, -150));
+    Carry(piece, homeOnScreen + QPointF(30, 20));
+    EXPECT_GT(piece.Position().distanceToPoint(home), 0.5);
+    EXPECT_FALSE(Jigsaw::Instance->Solved());
+}
+
 TEST_F(Cards, ANewCardReplacesThePiecesAndCanBeSolved)
 {
     EnterCardCorner();

@@ -129,7 +129,6 @@ protected:
         Click("AddGroup");
         Fill("GroupWind/Name", name);
         Click("GroupWind/Yes");
-        ASSERT_TRUE(RunUntil([] { return !IsShown("GroupWind"); }));
     }
 };
 
@@ -142,6 +141,7 @@ TEST_P(TeacherOnFailingDisk, LogsTheStoreErrorKeepsTheStoreAndGoesOn)
     InEarlierRun([&] {
         EnterAsTeacher();
         AddGroup("Owls");
+        EXPECT_TRUE(RunUntil([] { return !IsShown("GroupWind"); }));
         EXPECT_TRUE(RunUntil([] { return bool(RowWith("GroupRow", "Owls")); }));
     });
     InEarlierRun(
@@ -151,9 +151,11 @@ TEST_P(TeacherOnFailingDisk, LogsTheStoreErrorKeepsTheStoreAndGoesOn)
             EnterAsTeacher();
             EXPECT_TRUE(RowWith("GroupRow", "Owls"));
             AddGroup("Bats");
-            Run(1);
+            EXPECT_TRUE(RunUntil([] { return Shows(Said("error_request")); }));
+            EXPECT_TRUE(IsShown("GroupWind")) << "the window stays open to be saved again";
+            EXPECT_EQ(TextOf("GroupWind/Name"), "Bats");
+            Click("GroupWind/No");
             EXPECT_FALSE(RowWith("GroupRow", "Bats")) << "a group that was not stored is not shown either";
-            EXPECT_TRUE(Shows(Said("error_request")));
             EXPECT_TRUE(RowWith("GroupRow", "Owls"));
             Quit();
             ExpectUnchanged(before);

@@ -1,7 +1,10 @@
+#include "app/roles/IPanelSwitcher.h"
 #include "app/session/Session.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Application.h"
 #include "engine/widgets/FillBar.h"
+#include "net/events/ServerCommand.h"
+#include "net/socket/OneShot.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/StudentJourney.h"
 
@@ -21,6 +24,20 @@ protected:
         Session::I()->RequestSchoolSettings({_lifetime, [this](const std::optional<SchoolSettingsResponse>& limits) {
                                                  answers += limits.has_value();
                                              }});
+    }
+
+    void AskTwice()
+    {
+        AskForLimits();
+        AskForLimits();
+    }
+
+    /// A request of the socket's own, which keeps its claim on the panel until it has an answer.
+    void LookUpTheServer()
+    {
+        Api::OneShot::SendRequestTypeWS<ServerStatusCommand>(
+            School().SocketUrl(), R"({"cmd":"status","mac":"AA"})",
+            {_lifetime, [this](const std::optional<ServerStatusCommand>& /*status*/) { answers += 2; }});
     }
 
     int answers = 0;
@@ -54,6 +71,54 @@ TEST_F(Outage, TheOverlayCountsDownUntilTheServerReturns)
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(IsShown("OfflinePanel"));
     EXPECT_TRUE(Shows(Said("connection_stable")));
+}
+
+/// However many requests waited, the end of an outage is told once, when the last of them is through.
+TEST_F(Outage, TheReturnIsAnnouncedOnceAfterEveryWaitingRequest)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Way ways[] = {{"two requests", [this] { AskTwice(); }}, {"a socket lookup", [this] { LookUpTheServer(); }}};
+    SignInAndSettle();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        answers = 0;
+        School().Stop();
+        way.ask();
+        ASSERT_TRUE(WaitFor("OfflinePanel"));
+        Run(5);
+
+        School().Start();
+        EXPECT_TRUE(RunUntil([] { return Shows(Said("connection_stable")); }, 12));
+        EXPECT_FALSE(IsShown("OfflinePanel"));
+        EXPECT_EQ(answers, 2);
+        EXPECT_TRUE(RunUntil([] { return !IsShown("Note"); }, 5));
+        Run(2);
+        EXPECT_FALSE(IsShown("Note")) << "told twice";
+    }
+}
+
+TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
+{
+    SignInAndSettle();
+    School().Stop();
+    AskForLimits();
+    ASSERT_TRUE(WaitFor("OfflinePanel"));
+    Run(5);
+    // As when a sequence arrives while this request still waits.
+    Singleton<IPanelSwitcher>::I()->GoOfflinePanel(false);
+    Run(1);
+    EXPECT_FALSE(IsShown("Note")) << "the connection has not come back";
+
+    // Back before the next try, which the hidden panel does not see.
+    School().Start();
+    EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 6));
+    EXPECT_FALSE(IsShown("OfflinePanel"));
+    EXPECT_TRUE(Shows(Said("connection_stable")));
+    Screenshot("back-online");
 }
 
 TEST_F(Outage, ALaunchWithoutAServerNeverClaimsAConnectionAndCanBeLeft)

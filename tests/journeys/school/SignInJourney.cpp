@@ -107,6 +107,9 @@ TEST_F(SignIn, EachStatusHasItsAnswer)
         ClickText(entry(status));
         EXPECT_TRUE(WaitForText(text, 0.2)) << status;
     }
+    // A refused profile is not left chosen, so that a second press is answered too.
+    ClickText(entry(refusals[0].first));
+    EXPECT_TRUE(WaitForText(refusals[0].second, 0.2));
     ClickText(Demo::Beginner.name);
     ArriveInRoom();
 }

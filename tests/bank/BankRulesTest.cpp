@@ -85,4 +85,5 @@ TEST(BankCard, DigitsAreGroupedInFours)
 {
     EXPECT_EQ(TransactionAccPage::Grouped("4000-1000-2000-0103"), "4000 1000 2000 0103");
     EXPECT_EQ(TransactionAccPage::Grouped(" 12 34x"), "1234");
+    EXPECT_EQ(TransactionAccPage::Grouped("123456789"), "1234 5678 9");
 }

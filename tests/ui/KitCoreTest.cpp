@@ -119,6 +119,28 @@ TEST_F(KitControls, AToggleReportsAtOnceAndItsKnobFollows)
     EXPECT_THAT(reports, testing::ElementsAre(true));
 }
 
+TEST_F(KitControls, AKnobSetWithoutAnimationStaysWhereItWasPut)
+{
+    Show("KitSwitch {}");
+    auto& toggle = The<Components::Clickable::Toggle>();
+    toggle.SetIsOn(false);
+    Frames::Run(1);
+    toggle.m_AnimateToggling = false;
+    toggle.SetIsOn(true);
+    const qreal on = toggle.m_Knob->x();
+    toggle.m_AnimateToggling = true;
+    Frames::Step(3);
+    EXPECT_EQ(toggle.m_Knob->x(), on);
+}
+
+TEST_F(KitControls, AnEmptyGradualBarIsDrawnAtOnceAndAZeroMaximumFillsNothing)
+{
+    Show(R"(FillRing { id: ring; objectName: "Ring"; Label { id: number; objectName: "Number" }
+        ProgressBar { m_ProgressImage: ring; m_ProgressText: number; m_MaxValue: 0 } })");
+    EXPECT_EQ(TextOf("Number"), "0%");
+    EXPECT_EQ(The<QQuickItem>("Ring").property("fillAmount"), 0.0f);
+}
+
 TEST_F(KitControls, AProgressBarClampsFormatsAndReportsEveryFrame)
 {
     Show(R"(FillRing { id: ring; objectName: "Ring"; Label { id: number; objectName: "Number" }

@@ -24,3 +24,19 @@ TEST_F(ObjectPoolTest, PoolsShareFreeRowsButNotThoseThatWentWithTheirScene)
     EXPECT_TRUE(made.isNull());
     EXPECT_NE(second.Instantiate(&row, scene), nullptr);
 }
+
+TEST_F(ObjectPoolTest, ARowReturnedTwiceIsHandedOutOnce)
+{
+    QQmlComponent row(&Scenes::Qml());
+    row.setData("import QtQuick3D\nimport Vandelix.Engine\nNode { Collider {} }", {});
+    ObjectPool<Collider> pool("twice");
+
+    Load("Node {}");
+    Collider* made = pool.Instantiate(&row, scene);
+    pool.Destroy(made);
+    pool.Destroy(made);
+    pool.Destroy(nullptr);
+    EXPECT_EQ(pool.Instantiate(&row, scene), made);
+    EXPECT_NE(pool.Instantiate(&row, scene), made);
+    EXPECT_EQ(scene.ChildCount(), 2);
+}

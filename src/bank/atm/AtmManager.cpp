@@ -3,6 +3,7 @@
 #include "app/camera/SceneCamera.h"
 #include "app/roles/IPanelSwitcher.h"
 #include "bank/atm/AtmLoader.h"
+#include "bank/pages/BankUIManager.h"
 #include "engine/platform/Settings.h"
 #include "exercises/settings/DisplayController.h"
 #include "exercises/settings/GameSettings.h"
@@ -15,6 +16,11 @@ namespace Bank {
 SceneObject AtmManager::ui()
 {
     return AtmLoader::I ? AtmLoader::I->ui : SceneObject();
+}
+
+void AtmManager::SetLoader(bool isShown)
+{
+    BankUIManager::SetLoader(isShown);
 }
 
 void AtmManager::ShowAtmAnim()

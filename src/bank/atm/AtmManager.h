@@ -19,6 +19,8 @@ public:
     void Hide();
     bool HideIfActive() override;
 
+    /// The bank screen's loader, over the ATM's screen.
+    static void SetLoader(bool isShown);
     void ShowInput(bool isAtKeypad);
     void ToggleInput() { ShowInput(!_currentInput); }
 

@@ -2,18 +2,16 @@
 
 #include "bank/api/BankApi.h"
 #include "bank/pages/BankUIManager.h"
+#include "foundation/text/StringEx.h"
 
 QString TransactionAccPage::Grouped(const QString& text)
 {
-    QString grouped;
+    QString digits;
     for (const QChar character : text) {
-        if (character < '0' || character > '9')
-            continue;
-        if (grouped.size() % 5 == 4)
-            grouped += ' ';
-        grouped += character;
+        if (character >= '0' && character <= '9')
+            digits += character;
     }
-    return grouped;
+    return StringEx::DelimitWith(digits, u' ', 4);
 }
 
 void TransactionAccPage::CheckCard()

@@ -13,6 +13,14 @@ class Button : public Widget
     WIDGET_STATE(QString, icon, IconName, {})
     /// Marks the chosen one of several.
     WIDGET_STATE(bool, selected, Selected, false)
+    /// Off, the button keeps its colours while it is not interactable.
+    WIDGET_STATE(bool, dimsWhenDisabled, DimsWhenDisabled, true)
+    /// Off, the button neither lights up, sinks nor dims by itself: its face shows `faceColor`, which another
+    /// component fades.
+    WIDGET_STATE(bool, tinted, Tinted, true)
+    Q_PROPERTY(QColor faceColor READ FaceColor WRITE SetFaceColor NOTIFY changed)
+    /// How long a change of colour takes, in real seconds.
+    SCENE_VALUE(float, fadeDuration, 0.1f)
     SCENE_REF(Label, caption)
 
 public:
@@ -22,8 +30,10 @@ public:
     void SetText(const QString& text);
 
     bool IsPressed() const { return _pressed; }
-    /// Only the look, for a key that stands in for the pointer.
-    void ShowPressed(bool pressed) { Change(_pressed, pressed); }
+    /// The face's colour while the button does not tint itself; its own colour until one is set.
+    QColor FaceColor() const { return _faceColor.isValid() ? _faceColor : Color(); }
+    void SetFaceColor(const QColor& faceColor) { Change(_faceColor, faceColor); }
+    QColor PressedColor() const { return Color().darker(128); }
     bool IsHovered() const { return _hovered; }
     /// As if the user had clicked: nothing happens while the button is hidden or not interactable.
     Q_INVOKABLE void Click();
@@ -47,6 +57,7 @@ protected:
     void hoverLeaveEvent(QHoverEvent*) override { Change(_hovered, false); }
 
 private:
+    QColor _faceColor;
     bool _held = false;
     bool _pressed = false;
     bool _hovered = false;

@@ -14,9 +14,10 @@ ButtonBase {
     property real padding: Math.min(22, height / 3)
     property color selectedColor: Theme.sun
     readonly property real depth: Math.min(6, height / 10)
-    readonly property color ground: !enabled ? Qt.tint(Theme.paperShade, Theme.faded(color, 0.15))
-                                             : selected ? selectedColor : color
-    property color ink: enabled ? Theme.on(ground) : Theme.faded(Theme.inkSoft, 0.7)
+    readonly property bool dimmed: !enabled && dimsWhenDisabled && tinted
+    readonly property color ground: dimmed ? Qt.tint(Theme.paperShade, Theme.faded(color, 0.15))
+                                           : selected ? selectedColor : color
+    property color ink: !dimmed ? Theme.on(ground) : Theme.faded(Theme.inkSoft, 0.7)
     // What is declared inside moves with the face.
     default property alias content: face.data
 
@@ -27,16 +28,17 @@ ButtonBase {
     Rectangle {
         anchors { fill: parent; topMargin: button.depth }
         radius: button.radius
-        color: Qt.darker(button.ground, button.enabled ? 1.28 : 1.08)
+        color: Qt.darker(button.ground, !button.dimmed ? 1.28 : 1.08)
     }
     Rectangle {
         id: face
 
-        y: button.pressed ? button.depth - 1 : 0
+        y: button.pressed && button.tinted ? button.depth - 1 : 0
         width: button.width
         height: button.height - button.depth
         radius: button.radius
-        color: button.hovered && button.enabled ? Qt.lighter(button.ground, 1.06) : button.ground
+        color: !button.tinted ? button.faceColor
+                              : button.hovered && button.enabled ? Qt.lighter(button.ground, 1.06) : button.ground
 
         Item {
             id: row

@@ -16,9 +16,12 @@ Item {
         height: 76
         iconSize: 36
         color: Theme.plum
-        onClicked: pad.input.OnEnterSymbol(symbol)
+        onClicked: {
+            signKey.LogOnClick()
+            pad.input.OnEnterSymbol(symbol)
+        }
 
-        KeyButton { key: sign.shortcut }
+        KeyButton { id: signKey; key: sign.shortcut }
     }
 
     objectName: "SchoolPanel"

@@ -43,36 +43,48 @@ Card {
                 text: index + 1
                 size: 42
                 color: Theme.teal
-                onClicked: pad.OnEnterSymbol(text)
+                onClicked: {
+                    digitKey.LogOnClick()
+                    pad.OnEnterSymbol(text)
+                }
 
-                KeyButton { key: Qt.Key_1 + digit.index }
+                KeyButton { id: digitKey; key: Qt.Key_1 + digit.index }
             }
         }
         Key {
             objectName: "Backspace"
             icon: "backspace"
             color: Theme.persimmon
-            onClicked: pad.OnBackspase()
+            onClicked: {
+                backspaceKey.LogOnClick()
+                pad.OnBackspase()
+            }
 
-            KeyButton { key: Qt.Key_Backspace }
+            KeyButton { id: backspaceKey; key: Qt.Key_Backspace }
         }
         Key {
             objectName: "Key0"
             text: "0"
             size: 42
             color: Theme.teal
-            onClicked: pad.OnEnterSymbol(text)
+            onClicked: {
+                zeroKey.LogOnClick()
+                pad.OnEnterSymbol(text)
+            }
 
-            KeyButton { key: Qt.Key_0 }
+            KeyButton { id: zeroKey; key: Qt.Key_0 }
         }
         Key {
             id: submit
             objectName: "Submit"
             icon: "check"
             color: Theme.leaf
-            onClicked: pad.OnSubmit()
+            onClicked: {
+                returnKey.LogOnClick()
+                pad.OnSubmit()
+            }
 
-            KeyButton { key: Qt.Key_Return }
+            KeyButton { id: returnKey; key: Qt.Key_Return }
             KeyButton { key: Qt.Key_Enter }
         }
     }

@@ -3,6 +3,7 @@
 #include "app/session/Session.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScreenRotation.h"
 #include "engine/widgets/RichText.h"
 #include "foundation/images/Colors.h"
 #include "foundation/text/StringEx.h"
@@ -27,8 +28,15 @@ void BluetoothTest::OnStart()
 {
     BluetoothManager::Start(this, this);
     AndroidHelper::InitStatic();
+    // The screen is laid out for a phone held upright.
+    ScreenRotation::TurnTo(Qt::PortraitOrientation);
     Session::InitLang();
     AddLog("Init");
+}
+
+void BluetoothTest::OnDestroy()
+{
+    ScreenRotation::TurnTo(Qt::LandscapeOrientation);
 }
 
 void BluetoothTest::OnFrame()

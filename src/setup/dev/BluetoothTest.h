@@ -38,6 +38,7 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     bool CheckPermission();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/session/Session.h"
-#include "foundation/language/Lang.h"
+#include "engine/widgets/Label.h"
 #include "foundation/text/StringEx.h"
 #include "setup/pages/Page.h"
 
@@ -18,23 +17,12 @@ class FinishReport : public Page
 public:
     void Init(int numAbacusSuccess)
     {
-        _count = numAbacusSuccess;
-        // The count is part of the text, so the text is composed again in a newly chosen language.
-        if (!std::exchange(_followsLanguage, true))
-            Session::OnLanguageChange.Subscribe(this, &FinishReport::ShowCount);
-        ShowCount();
+        // The report's wording is fixed: it reads the same in every language.
+        countText->SetText(StringEx::Format(QString("Количество счет с прошитим WiFi: {0}\nВсе счеты прошились?"),
+                                            {QString::number(numAbacusSuccess)}));
     }
     Q_INVOKABLE static void Yes() { Pages().NextPage(); }
     Q_INVOKABLE void No() const { Pages().ShowPage(errorPage); }
-
-private:
-    void ShowCount() const
-    {
-        countText->SetText(StringEx::Format(Lang::Text("SetupReport"), {QString::number(_count)}));
-    }
-
-    int _count = 0;
-    bool _followsLanguage = false;
 };
 
 } // namespace EKelintaWiFi::UI

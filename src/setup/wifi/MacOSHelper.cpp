@@ -1,6 +1,7 @@
 #include "setup/wifi/MacOSHelper.h"
 
 #include "engine/core/Time.h"
+#include "foundation/collections/Collections.h"
 #include "foundation/images/Colors.h"
 #include "foundation/text/Numbers.h"
 #include "foundation/text/StringEx.h"
@@ -24,12 +25,9 @@ QString SecondsSince(double start)
 /// A network with several access points is listed once.
 WiFiNetworks Distinct(const WiFiNetworks& networks, bool ekelintaOnly)
 {
-    WiFiNetworks kept;
-    for (const WiFiScanResult& network : networks) {
-        const bool isNew = std::ranges::find(kept, network.SSID, &WiFiScanResult::SSID) == kept.end();
-        if (isNew && (!ekelintaOnly || network.IsAbacus()))
-            kept.push_back(network);
-    }
+    WiFiNetworks kept = Utils::DistinctBy(networks, &WiFiScanResult::SSID);
+    if (ekelintaOnly)
+        std::erase_if(kept, [](const WiFiScanResult& network) { return !network.IsAbacus(); });
     return kept;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/session/Session.h"
 #include "engine/helpers/TransformEx.h"
+#include "foundation/collections/Collections.h"
 #include "net/api/UserApi.h"
 #include "student/cards/PuzzleManager.h"
 
@@ -45,11 +46,7 @@ void UICardStatPanel::CardStatCallback(const std::optional<Cards>& cards)
 void UICardStatPanel::CardStatCallback(const Cards& cards, bool /*updateIcon*/)
 {
     Keep(cards);
-    Cards shown;
-    for (const CardResponse& card : cards) {
-        if (std::ranges::find(shown, card._id, &CardResponse::_id) == shown.end())
-            shown.push_back(card);
-    }
+    Cards shown = Utils::DistinctBy(cards, &CardResponse::_id);
     std::stable_partition(shown.begin(), shown.end(), [](const CardResponse& card) { return card.Issued(); });
     for (const CardResponse& card : shown)
         AddCardItem(card);

@@ -26,7 +26,7 @@ Section {
         Label { id: name; anchors { fill: parent; margins: 4; leftMargin: 56; rightMargin: 16 } color: tab.checked ? Theme.white : Theme.ink }
     }
     component Setting: Captioned { width: (parent.width - 12) / 2 }
-    component Choice: Dropdown { anchors.fill: parent; size: 22 }
+    component Choice: Dropdown { anchors.fill: parent; size: 22; DropdownEx {} }
 
     objectName: "GameSettingsPanel"
 

@@ -4,7 +4,7 @@ import Vandelix.Ui
 import Vandelix.Teacher
 
 Item {
-    component Choice: Dropdown { anchors.fill: parent; size: 20 }
+    component Choice: Dropdown { anchors.fill: parent; size: 20; DropdownEx {} }
 
     anchors.fill: parent
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Vandelix.Engine
+import Vandelix.Ui
 import Vandelix.Teacher
 
 Item {
@@ -17,7 +18,7 @@ Item {
             titleKey: "TeacherAbacus"
             yesButton.key: "TeacherSave"
 
-            Captioned { width: parent.width; key: "TeacherFreeAbacuses"; Dropdown { id: devices; objectName: "Devices"; anchors.fill: parent } }
+            Captioned { width: parent.width; key: "TeacherFreeAbacuses"; Dropdown { id: devices; objectName: "Devices"; anchors.fill: parent; DropdownEx {} } }
         }
     }
     Item {

@@ -9,7 +9,8 @@
 
 void ClientStudent::OnCreate()
 {
-    connectBtn->onClick.Subscribe(this, [] { DebugEx::LogError("A pupil cannot connect from here"); });
+    // A pupil has no side of the classroom socket to connect yet.
+    connectBtn->onClick.Subscribe(this, [] { DebugEx::LogError("TODO"); });
     if (const Session* session = Session::I()) {
         idInpF->SetText(QString::number(session->CurrentUserId));
         groupInpF->SetText(QString::number(session->CourseId));

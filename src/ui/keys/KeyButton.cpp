@@ -1,6 +1,7 @@
 #include "ui/keys/KeyButton.h"
 
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
 #include "foundation/log/DebugEx.h"
 
@@ -12,6 +13,16 @@ void KeyButton::LogOnClick() const
 void KeyButton::OnCreate()
 {
     button = Object().GetComponentInParent<Button>();
+    // A key that is switched off keeps its colours.
+    if (button)
+        button->SetDimsWhenDisabled(false);
+}
+
+void KeyButton::OnStart()
+{
+    if (button)
+        button->SetTinted(false);
+    Up();
 }
 
 void KeyButton::OnFrame()
@@ -25,13 +36,20 @@ void KeyButton::OnFrame()
 void KeyButton::Up()
 {
     if (button)
-        button->ShowPressed(false);
+        StartColorTween(button->Color(), false);
 }
 
 void KeyButton::Down()
 {
     if (!button)
         return;
-    button->ShowPressed(true);
+    StartColorTween(button->PressedColor(), false);
+    // A button that is switched off stays deaf to its key as well.
     button->Click();
+}
+
+void KeyButton::StartColorTween(const QColor& targetColor, bool instant)
+{
+    if (button)
+        Tween::Property(button, "faceColor", targetColor, instant ? 0.0f : button->fadeDuration).InRealTime();
 }

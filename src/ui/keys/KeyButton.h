@@ -2,9 +2,12 @@
 
 #include "engine/core/Component.h"
 
+#include <QColor>
+
 class Button;
 
 /// Lets a key of the keyboard press the button that it is declared in: `Button { KeyButton { key: Qt.Key_1 } }`.
+/// Only the key colours the button: a touch on it clicks as usual but leaves its looks alone.
 class KeyButton : public Component
 {
     Q_OBJECT
@@ -16,6 +19,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDisable() override { Up(); }
     void OnFocus(bool /*focused*/) override { Up(); }
@@ -23,6 +27,7 @@ protected:
 private:
     void Up();
     void Down();
+    void StartColorTween(const QColor& targetColor, bool instant);
 
     QPointer<Button> button;
 };

@@ -1,5 +1,6 @@
 #include "app/roles/IPanelSwitcher.h"
 #include "bank/api/BankApi.h"
+#include "bank/atm/AtmManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/world/Renderer.h"
 #include "tests/journeys/bank/BankVisit.h"
@@ -113,6 +114,18 @@ TEST_F(Atm, ALostReplyMovesTheCoinsOnce)
     EXPECT_EQ(Sent("transfer-to-card"), 1u);
     EXPECT_EQ(CoinsOf(Demo::Brother), 55);
     EXPECT_EQ(TextOf("Balance"), "110 TVC");
+}
+
+TEST_F(Atm, TheAtmVeilsItsScreenWhileItWaits)
+{
+    Visit(Demo::Sister);
+    ASSERT_FALSE(IsShown("BankLoader"));
+    Bank::AtmManager::SetLoader(true);
+    Step();
+    EXPECT_TRUE(IsShown("BankLoader"));
+    Bank::AtmManager::SetLoader(false);
+    Step();
+    EXPECT_FALSE(IsShown("BankLoader"));
 }
 
 TEST_F(Atm, AnUnknownCardIsNamed)

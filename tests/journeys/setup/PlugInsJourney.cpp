@@ -1,5 +1,6 @@
 #include "device/registry/EKelintasDB.h"
 #include "engine/camera/CameraFeed.h"
+#include "engine/platform/ScreenRotation.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Picture.h"
 #include "foundation/log/LogHelper.h"
@@ -152,7 +153,15 @@ TEST_F(PlugIns, AJoinThatKeepsFailingRunsToItsLimitAfterTheWizardIsClosed)
 TEST_F(PlugIns, AnIphoneFindsABluetoothDevice)
 {
     ScriptedIphone phone;
-    OpenPlatformTab("Bluetooth");
+    ScreenRotation::deviceOverride = Qt::PortraitOrientation;
+    Start(Editions::Workbench());
+    Click("PlatformBenchButton");
+    EXPECT_EQ(ScreenRotation::Current(), Qt::LandscapeOrientation);
+    Click("Bluetooth");
+    Step(2);
+    // The screen is shown upright, and discovery on an iPhone needs no location permission.
+    EXPECT_EQ(ScreenRotation::Current(), Qt::PortraitOrientation);
+    ScreenRotation::deviceOverride.reset();
     Click("Start discovery");
     ASSERT_TRUE(WaitForText("DeviceFound: Desk speaker"));
     EXPECT_THAT(Find<Dropdown>("BluetoothDevices")->Options(), ElementsAre("Desk speaker"));

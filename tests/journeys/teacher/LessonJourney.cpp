@@ -135,6 +135,30 @@ TEST_F(TeacherLesson, DevicesAndPupilsAtHomePlayTogether)
     EXPECT_EQ(Cell(RowWith("StudentRow", Emil), "Abacus"), "");
 }
 
+TEST_F(TeacherLesson, TheSideBarsLessonButtonLosesNoPupilAtHome)
+{
+    BeginLesson();
+    std::vector<int> online = QuorApp::onlineStudents;
+    std::ranges::sort(online);
+    ASSERT_FALSE(online.empty());
+
+    Click("ToMenu");
+    Click("LessonButton");
+    Run(2);
+    std::vector<int> back = QuorApp::onlineStudents;
+    std::ranges::sort(back);
+    EXPECT_EQ(back, online);
+    EXPECT_TRUE(LessonManager::I()->IsActive());
+
+    // Every pupil, at a desk or at home, still answers and is listed with the results.
+    if (IsShown("PreGamePanel"))
+        Click("StartLesson");
+    ASSERT_TRUE(WaitFor("GameSettingsPanel"));
+    StartExample("Dad", "S/5");
+    FinishExample();
+    EXPECT_EQ(Marks(), QStringList({"right", "right", "right", "right", "right", "right"}));
+}
+
 TEST_F(TeacherLesson, ADeviceAndTheSocketComeBackAfterAGap)
 {
     BeginLesson();

@@ -8,6 +8,7 @@
 #include "net/rest/ApiHelper.h"
 #include "teacher/signin/IndexEx.h"
 #include "tests/support/TeacherJourney.h"
+#include "ui/inputs/DropdownEx.h"
 
 using namespace std::chrono_literals;
 using Standin::Wire::Command;
@@ -163,7 +164,14 @@ TEST_F(TeacherMenu, ALocalGroupAndItsGuestSurviveARestart)
         Click("GroupWind/Yes");
         ASSERT_TRUE(IsShown("GroupWind")) << "a group needs a name";
         Fill("GroupWind/Name", "Owls");
+        // The form's lists tell their owner as they open and close.
+        QStringList list;
+        auto* hours = Find("GroupWind/Hours").GetComponent<DropdownEx>();
+        ASSERT_TRUE(hours);
+        hours->OnCreateDropDownListCallback = Action(hours, [&] { list << "open"; });
+        hours->OnDestroyDropDownListCallback = Action(hours, [&] { list << "closed"; });
         Pick("GroupWind/Hours", "09");
+        EXPECT_EQ(list, QStringList({"open", "closed"}));
         Pick("GroupWind/Minutes", "50");
         Click("GroupWind/Yes");
         ASSERT_TRUE(RunUntil([] { return bool(RowWith("GroupRow", "Owls")); }));

@@ -1,4 +1,5 @@
 #include "app/roles/IPanelSwitcher.h"
+#include "engine/scene/Stage.h"
 #include "engine/widgets/Picture.h"
 #include "student/shell/UIPrimeController.h"
 #include "tests/journeys/ar/ArVisit.h"
@@ -6,6 +7,13 @@
 #include "tests/support/GameJourney.h"
 
 namespace {
+
+/// Where an item is seen, in stage units.
+QRectF AreaOf(const QString& path)
+{
+    QQuickItem* item = Player::Find(path).Item();
+    return item ? item->mapRectToItem(&Stage::Get(), item->boundingRect()) : QRectF();
+}
 
 struct PupilEdition
 {
@@ -121,6 +129,20 @@ TEST_P(PupilScreens, FitEveryLook)
     Shoot("offline-diagnostics");
     School().Faults().Clear();
     ASSERT_TRUE(RunUntil([] { return !IsShown("OfflinePanel"); }, 60));
+}
+
+// The camera keeps the framing of the size that the edition opened at, so this one opens wide and changes from there.
+TEST_P(PupilScreens, TheHomeworkCardHangsBelowTheLogo)
+{
+    Launch(GetParam().edition(), {1280, 720});
+    EnterForHomework(Demo::Sister);
+    ASSERT_TRUE(IsShown("HomeworkCard"));
+    for (const QSize& size : {QSize(1280, 720), LookSizes[0], LookSizes[1], LookSizes[2]}) {
+        Resize(size);
+        const QRectF header = AreaOf(IsShown("HomeworkHeader") ? "HomeworkHeader" : "Cycles");
+        EXPECT_LT(AreaOf("LogoImage").bottom(), header.top()) << size.width() << 'x' << size.height();
+        Screenshot(QString("%1-homework-card-opened-wide-%2").arg(GetParam().name).arg(size.width()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PupilScreens,

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Half the width of the grandpa's head, beard and all, as he is seen beside the chalk board, in stage units.
+constexpr double HalfAFace = 120;
+
 /// The homework being played, its results and the school room, in every look. A clipped text fails its screenshot.
 class HomeworkScreens : public HomeworkVisit
 {
@@ -127,6 +130,12 @@ TEST_F(SchoolRoomScreens, FitEveryLook)
     AwaitCamera();
     for (const char* key : {"Key2", "Key3", "Plus", "Key4", "Key5"})
         Click(QString("SchoolPad/") + key);
+    // The grandpa looks on from beside the board, his face clear of the pad and its signs above it.
+    for (const QSize& size : LookSizes) {
+        Resize(size);
+        const QPointF eyes = PlaceOf(Find("Eyes"));
+        EXPECT_LT(eyes.x() + HalfAFace, AreaOf(Find("SchoolPad")).left()) << size.width();
+    }
     Shoot("chalk-board");
 
     Click("SchoolPad/Submit");

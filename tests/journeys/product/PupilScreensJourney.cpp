@@ -1,5 +1,4 @@
 #include "app/roles/IPanelSwitcher.h"
-#include "engine/scene/Stage.h"
 #include "engine/widgets/Picture.h"
 #include "student/shell/UIPrimeController.h"
 #include "tests/journeys/ar/ArVisit.h"
@@ -7,13 +6,6 @@
 #include "tests/support/GameJourney.h"
 
 namespace {
-
-/// Where an item is seen, in stage units.
-QRectF AreaOf(const QString& path)
-{
-    QQuickItem* item = Player::Find(path).Item();
-    return item ? item->mapRectToItem(&Stage::Get(), item->boundingRect()) : QRectF();
-}
 
 struct PupilEdition
 {
@@ -139,8 +131,8 @@ TEST_P(PupilScreens, TheHomeworkCardHangsBelowTheLogo)
     ASSERT_TRUE(IsShown("HomeworkCard"));
     for (const QSize& size : {QSize(1280, 720), LookSizes[0], LookSizes[1], LookSizes[2]}) {
         Resize(size);
-        const QRectF header = AreaOf(IsShown("HomeworkHeader") ? "HomeworkHeader" : "Cycles");
-        EXPECT_LT(AreaOf("LogoImage").bottom(), header.top()) << size.width() << 'x' << size.height();
+        const QRectF header = AreaOf(Find(IsShown("HomeworkHeader") ? "HomeworkHeader" : "Cycles"));
+        EXPECT_LT(AreaOf(Find("LogoImage")).bottom(), header.top()) << size.width() << 'x' << size.height();
         Screenshot(QString("%1-homework-card-opened-wide-%2").arg(GetParam().name).arg(size.width()));
     }
 }

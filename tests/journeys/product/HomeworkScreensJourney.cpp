@@ -2,6 +2,7 @@
 #include "abacus/hands/CameraMover.h"
 #include "app/roles/ISchoolRoom.h"
 #include "app/roles/ShellPanel.h"
+#include "engine/scene/Stage.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
 #include "tests/journeys/product/Looks.h"
 #include "tests/support/GameJourney.h"
@@ -102,6 +103,8 @@ TEST_F(HomeworkScreens, AMultiplicationFitsEveryLook)
     AwaitQuestion();
     Run(1);
     Enter(RightAnswer());
+    // The empty foot of the board above the factor and the answer fills no more than the top quarter.
+    EXPECT_LT(AreaOf(Find("HomeworkAnswer")).top(), Stage::Get().height() / 4);
     Shoot("multiplication");
 }
 

@@ -61,6 +61,13 @@ def phone(x, y, scale, *screen):
                   box(53, 15, 44, 8, 4, NIGHT), *screen)
 
 
+def laptop(x, y, scale, *screen):
+    """244 by 176, with its screen's corner at 12, 12."""
+    deck = f'<path d="M-8 158h260l-14 18H6z" fill="{NIGHT}"/>'
+    return placed(x, y, scale, box(0, 0, 244, 160, 16, NIGHT), box(12, 12, 220, 136, 8, WHITE), deck,
+                  box(96, 158, 52, 7, 3.5, SHADE), placed(12, 12, 1, *screen))
+
+
 def switch(y, is_on, sign):
     """A row of the phone's settings."""
     return placed(0, y, 1, box(17, 0, 116, 58, 12, PAPER), sign, box(78, 16, 48, 26, 13, LEAF if is_on else SHADE),
@@ -102,6 +109,11 @@ PICTURES = {
                       badge(246, 84, PERSIMMON, POWER_SIGN), line("M66 166q0 84 58 86m-17 -17l18 17l-18 17", DARK, 8)]),
     "join": (320, [phone(8, 24, 1.05, *network_list()), abacus(150, 196, 0.63, BLUE_LIGHT, shining=False),
                    waves(240, 176, 1.7, BLUE_LIGHT, turn=-18)]),
+    # The same list, dropped down from the corner of a desktop with a window open.
+    "join-computer": (320, [laptop(4, 16, 1, box(0, 0, 220, 14, 0, SHADE), box(12, 30, 112, 84, 8, PAPER),
+                                   box(24, 48, 70, 8, 4, SHADE), box(24, 64, 48, 8, 4, SHADE),
+                                   placed(140, -3, 0.56, box(10, 30, 130, 212, 14, NIGHT), *network_list())),
+                            abacus(150, 196, 0.63, BLUE_LIGHT, shining=False), waves(282, 176, 1.05, BLUE_LIGHT, turn=-18)]),
     "phone": (320, [phone(76, 14, 1.12, WIFI_ROW, switch(124, True, PLACE_SIGN)),
                     badge(240, 268, LEAF, line("M-12 1l8 8l16 -17", WHITE, 6))]),
     "mobile-data": (320, [phone(76, 14, 1.12, WIFI_ROW, switch(124, False, SIGNAL_SIGN)),

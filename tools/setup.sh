@@ -11,7 +11,7 @@ BUILD_PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev libsndfile1-dev libtinygltf-dev libzxing-dev
     libopencv-features2d-dev libopencv-calib3d-dev libopencv-imgproc-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    espeak-ng festival festvox-us-slt-hts festvox-ru sox libsox-fmt-mp3
+    espeak-ng festival festvox-us-slt-hts festvox-ru festvox-italp16k festvox-czech-dita sox libsox-fmt-mp3
 )
 
 TEST_PACKAGES=(

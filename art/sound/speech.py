@@ -36,12 +36,15 @@ class Voice:
 
     espeak: str
     festival: str | None = None
+    encoding: str = "utf-8"  # that the Festival voice reads; to some, the "í" of UTF-8 is two unknown letters
 
     @staticmethod
     def load(language):
         names = json.loads((TEXTS / f"{language}.json").read_text(encoding="utf-8"))["voice"]
         festival = names.get("festival")
-        return Voice(names["espeak"], festival if festival and any(FESTIVAL_VOICES.glob(f"*/{festival}")) else None)
+        if not festival or not any(FESTIVAL_VOICES.glob(f"*/{festival}")):
+            return Voice(names["espeak"])
+        return Voice(names["espeak"], festival, names.get("encoding", "utf-8"))
 
 
 def speak(voice, lines):
@@ -62,17 +65,20 @@ def _record_with_espeak(voice, line, take):
     files.run(["espeak-ng", "-v", voice.espeak, "-s", speed, "-a", 70, "-w", take, "--stdin"], line.text.encode())
 
 
+def festival(voice, commands, script):
+    """Runs Scheme `commands` with the voice, all in one run, since loading the voice takes longer than speaking."""
+    script.write_text("\n".join([f"(voice_{voice.festival})", *commands]), encoding=voice.encoding)
+    return files.run(["festival", "--batch", script]).decode(voice.encoding, errors="replace")
+
+
+def quoted(text):
+    """A Scheme string, on one line."""
+    return '"' + " ".join(str(text).split()).replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
 def _record_with_festival(voice, lines, takes, script):
-    """All in one run, since loading the voice takes longer than speaking."""
-
-    def quoted(text):
-        return '"' + " ".join(str(text).split()).replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-    commands = [f"(voice_{voice.festival})"]
-    for line, take in zip(lines, takes):
-        commands.append(f"(utt.save.wave (utt.synth (Utterance Text {quoted(line.text)})) {quoted(take)} 'riff)")
-    script.write_text("\n".join(commands), encoding="utf-8")
-    files.run(["festival", "--batch", script])
+    festival(voice, [f"(utt.save.wave (utt.synth (Utterance Text {quoted(line.text)})) {quoted(take)} 'riff)"
+                     for line, take in zip(lines, takes)], script)
 
 
 def _finish(line, take):

@@ -92,6 +92,19 @@ TEST_F(SceneCameraTest, ASmoothMoveThatCutsAnotherShortIsStillUnderWay)
     EXPECT_FALSE(Rig().IsMoving());
 }
 
+TEST_F(SceneCameraTest, AFixedPoseThatIsAFramingIsTakenForThisScreen)
+{
+    Rig().SetCameraForce(Rig().cameraPlaces[0].get());
+    EXPECT_LT(DistanceTo({0, 0, 5}), 1e-4f);
+    EXPECT_FALSE(Rig().IsMoving());
+}
+
+TEST_F(SquareScreenTest, AFixedPoseThatIsAFramingIsTakenForThisScreen)
+{
+    Rig().SetCameraForce(Rig().cameraPlaces[0].get());
+    EXPECT_LT(DistanceTo({0, 0, 8}), 1e-4f);
+}
+
 TEST_F(SquareScreenTest, PrefersItsOwnPoseAndFallsBack)
 {
     const std::pair<SceneCameraPlace, QVector3D> cases[]{

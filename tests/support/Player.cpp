@@ -280,6 +280,12 @@ QPointF Player::PlaceOf(const SceneObject& object)
     return Camera::Showing(object).WorldToScreenPoint(middle).value_or(QPointF(-1, -1));
 }
 
+QRectF Player::AreaOf(const SceneObject& object)
+{
+    const QQuickItem* item = object.Item();
+    return item ? item->mapRectToItem(&Stage::Get(), item->boundingRect()) : QRectF();
+}
+
 void Player::ClickAt(QPointF place)
 {
     MoveTo(place);

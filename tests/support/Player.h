@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QRectF>
 #include <QStringList>
 
 #include <gmock/gmock.h>
@@ -56,6 +57,8 @@ public:
     void ClickText(const QString& text);
     /// Where an item, or a node of the 3D world, is seen, in stage units.
     static QPointF PlaceOf(const SceneObject& object);
+    /// Where an item is seen, in stage units; empty for anything else.
+    static QRectF AreaOf(const SceneObject& object);
     void ClickAt(QPointF place);
     void Press(QPointF place);
     void MoveTo(QPointF place);

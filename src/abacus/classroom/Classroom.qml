@@ -42,8 +42,8 @@ WorldView {
     }
 
     Viewpoint { id: overall; position: Qt.vector3d(0, 2.2, 6.9); target: Qt.vector3d(0, 1.3, -1) }
-    // Leaves the right third of the screen to the number pad.
-    Viewpoint { id: atBoard; position: Qt.vector3d(0.44, 2.15, 2.9); target: Qt.vector3d(0.44, 2.15, -3) }
+    // Far enough back for the grandpa to stand between the board and the number pad, which takes the right fifth.
+    Viewpoint { id: atBoard; position: Qt.vector3d(1.25, 2.15, 4.6); target: Qt.vector3d(1.25, 2.15, -3) }
     Viewpoint { id: atHands; position: Qt.vector3d(-0.44, 2.27, 2.45); target: Qt.vector3d(-0.44, 0.96, 0.92) }
     // Takes in the caption above the abacus.
     Viewpoint { id: atAbacus; position: Qt.vector3d(-0.6, 2.3, 2.55); target: Qt.vector3d(-0.6, 1.06, 0.8) }

@@ -94,7 +94,9 @@ void SceneCamera::SetCameraPlaceForce(SceneCameraPlace place)
 
 void SceneCamera::SetCameraForce(const SceneObject& target)
 {
-    Put(target.Position(), target.Rotation());
+    const auto* framing = qobject_cast<const CameraPlaces*>(target.Get());
+    const SceneObject pose = framing ? framing->GetByRatio(ratio) : target;
+    Put(pose.Position(), pose.Rotation());
     moving = false;
 }
 

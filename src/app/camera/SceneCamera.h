@@ -44,6 +44,7 @@ public:
     void SetSmoothCameraPlace(const SceneObject& target, const Action& arrived = {}, bool moveFirst = false);
 
     void SetCameraPlaceForce(SceneCameraPlace place);
+    /// A target that is a `Framing` gives the pose of this screen's format.
     void SetCameraForce(const SceneObject& target);
 
     void ClearCallbackAction() { callback = {}; }

@@ -21,8 +21,11 @@ Node {
     visible: false
 
     Viewpoint { id: atBeads; position: "0, 0.95, 2.85"; target: "0, 0.5, 0.3" }
-    // Leaves the right fifth to the number pad.
-    Viewpoint { id: atProduct; position: "0.02, 1, 3.4"; target: "0.02, 0.6, 0.3" }
+    // Leaves the right fifth to the number pad. A nearly square screen, which sees more above and below, looks further
+    // down, so that the empty foot of the board above the factor does not fill its top third.
+    Framing { id: atProduct; wide: productWide; square: productSquare }
+    Viewpoint { id: productWide; position: "0.02, 1, 3.4"; target: "0.02, 0.6, 0.3" }
+    Viewpoint { id: productSquare; position: "0.02, 1, 3.4"; target: "0.02, 0.36, 0.3" }
 
     Abacus {
         id: abacus

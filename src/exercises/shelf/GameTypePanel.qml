@@ -16,7 +16,8 @@ Item {
     Logo {
         id: heading
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 110 }
+        // High enough for the header of the homework card, which hangs below it on the shelf.
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 136 }
         width: 450
     }
     RoundButton {

@@ -8,7 +8,8 @@ IllustratedPage {
 
     objectName: "ManualPage"
     headingKey: "SetupJoinTitle"
-    picture: "setup/join.svg"
+    // Shows the device that the first step names.
+    picture: computer.visible ? "setup/join-computer.svg" : "setup/join.svg"
 
     ManualSetupPage { id: page }
     SetupStep { id: phone; number: 1; key: "SetupJoinOnPhone" }

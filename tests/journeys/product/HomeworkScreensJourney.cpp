@@ -2,11 +2,15 @@
 #include "abacus/hands/CameraMover.h"
 #include "app/roles/ISchoolRoom.h"
 #include "app/roles/ShellPanel.h"
+#include "engine/scene/Stage.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
 #include "tests/journeys/product/Looks.h"
 #include "tests/support/GameJourney.h"
 
 namespace {
+
+/// Half the width of the grandpa's head, beard and all, as he is seen beside the chalk board, in stage units.
+constexpr double HalfAFace = 120;
 
 /// The homework being played, its results and the school room, in every look. A clipped text fails its screenshot.
 class HomeworkScreens : public HomeworkVisit
@@ -99,6 +103,8 @@ TEST_F(HomeworkScreens, AMultiplicationFitsEveryLook)
     AwaitQuestion();
     Run(1);
     Enter(RightAnswer());
+    // The empty foot of the board above the factor and the answer fills no more than the top quarter.
+    EXPECT_LT(AreaOf(Find("HomeworkAnswer")).top(), Stage::Get().height() / 4);
     Shoot("multiplication");
 }
 
@@ -127,6 +133,12 @@ TEST_F(SchoolRoomScreens, FitEveryLook)
     AwaitCamera();
     for (const char* key : {"Key2", "Key3", "Plus", "Key4", "Key5"})
         Click(QString("SchoolPad/") + key);
+    // The grandpa looks on from beside the board, his face clear of the pad and its signs above it.
+    for (const QSize& size : LookSizes) {
+        Resize(size);
+        const QPointF eyes = PlaceOf(Find("Eyes"));
+        EXPECT_LT(eyes.x() + HalfAFace, AreaOf(Find("SchoolPad")).left()) << size.width();
+    }
     Shoot("chalk-board");
 
     Click("SchoolPad/Submit");

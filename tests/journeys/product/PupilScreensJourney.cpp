@@ -123,6 +123,20 @@ TEST_P(PupilScreens, FitEveryLook)
     ASSERT_TRUE(RunUntil([] { return !IsShown("OfflinePanel"); }, 60));
 }
 
+// The camera keeps the framing of the size that the edition opened at, so this one opens wide and changes from there.
+TEST_P(PupilScreens, TheHomeworkCardHangsBelowTheLogo)
+{
+    Launch(GetParam().edition(), {1280, 720});
+    EnterForHomework(Demo::Sister);
+    ASSERT_TRUE(IsShown("HomeworkCard"));
+    for (const QSize& size : {QSize(1280, 720), LookSizes[0], LookSizes[1], LookSizes[2]}) {
+        Resize(size);
+        const QRectF header = AreaOf(Find(IsShown("HomeworkHeader") ? "HomeworkHeader" : "Cycles"));
+        EXPECT_LT(AreaOf(Find("LogoImage")).bottom(), header.top()) << size.width() << 'x' << size.height();
+        Screenshot(QString("%1-homework-card-opened-wide-%2").arg(GetParam().name).arg(size.width()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, PupilScreens,
                          testing::Values(PupilEdition{"student", Editions::Student},
                                          PupilEdition{"school", Editions::School}, PupilEdition{"ar", Editions::Ar}),

@@ -2,7 +2,9 @@
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/camera/CameraFeed.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/widgets/Picture.h"
 #include "foundation/log/LogHelper.h"
 #include "setup/qr/QrCodeGenerate.h"
 #include "tests/journeys/setup/SetupJourney.h"
@@ -50,6 +52,32 @@ TEST_F(Routes, ByHandFromTheDeviceButtonToTheConnectedPopUp)
     for (const QByteArray& secret : {HomePassword.toUtf8(), HomePassword.toUtf8().toHex('-'),
                                      HomePassword.toUtf8().toHex(' '), HomePassword.toUtf8().toHex()})
         EXPECT_FALSE(log.contains(secret, Qt::CaseInsensitive));
+}
+
+TEST_F(Routes, TheJoiningPagePicturesTheDeviceThatItsFirstStepNames)
+{
+    EnterAs(Demo::Beginner);
+    // Neither joins networks by itself, so the blue light leads to the page.
+    const struct
+    {
+        Platform::Kind platform;
+        const char* step;
+        const char* picture;
+    } devices[] = {
+        {Platform::Kind::Linux, "SetupJoinOnComputer", "setup/join-computer.svg"},
+        {Platform::Kind::IOS, "SetupJoinOnPhone", "setup/join.svg"},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.step);
+        Platform::Override().kind = device.platform;
+        Open();
+        Click("StartPage/Blue");
+        ASSERT_TRUE(IsShown("ManualPage"));
+        EXPECT_TRUE(IsShown(device.step));
+        EXPECT_EQ(Find<Picture>("ManualPage")->File(), device.picture);
+        Click("SetupWizard/Close");
+        ASSERT_TRUE(WaitUntilClosed());
+    }
 }
 
 TEST_F(Routes, TheGreenOneTakesTheChosenDeviceEachTime)

@@ -63,7 +63,8 @@ TEST_F(Languages, BelarusianReadsRussianAndOthersFallBackToEnglish)
     EXPECT_EQ(lang.GetCardString(1, "?"), "?");
 
     lang.SetLanguage(folder.path(), "Russian");
-    EXPECT_FALSE(lang.isDefaultLag) << "each load says whether it fell back";
+    EXPECT_EQ(lang.GetString("OkText"), "Ладно");
+    EXPECT_TRUE(lang.isDefaultLag) << "a fallback is never forgotten";
 }
 
 TEST_F(Languages, TranslationsAreMergedUnderTheEnglishSpelling)

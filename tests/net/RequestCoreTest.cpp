@@ -202,6 +202,29 @@ TEST_F(RequestCore, TwoOutdatedRequestsShareOneRenewal)
     EXPECT_EQ(session.token, ApiHelper::TransactionKey());
 }
 
+TEST_F(RequestCore, ARefusalAfterTheRenewalHasEndedAsksForARenewalOfItsOwn)
+{
+    using namespace std::chrono_literals;
+    SignIn();
+    school.ExpireTokens();
+    school.Faults().Slow("last-topic", 2s, 1);
+    Answer<AccessStatus> topic;
+    UserApi::GetAwards(awards);
+    UserApi::GetLastTopic(topic);
+    Settle();
+    ASSERT_TRUE(awards.value);
+    ASSERT_EQ(Sent("resume"), 1);
+    const QString renewed = ApiHelper::TransactionKey();
+
+    clock.Advance(2s);
+    Settle();
+    EXPECT_TRUE(topic.value);
+    EXPECT_EQ(Sent("resume"), 2);
+    EXPECT_EQ(Sent("last-topic"), 2);
+    EXPECT_NE(ApiHelper::TransactionKey(), renewed);
+    EXPECT_EQ(session.token, ApiHelper::TransactionKey());
+}
+
 TEST_F(RequestCore, ARenewalThatOutlivesItsUserChangesNothingAndBlocksNobody)
 {
     SignIn();

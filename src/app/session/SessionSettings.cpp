@@ -97,12 +97,13 @@ QString Session::LanguageName(SystemLanguage language)
 void Session::InitLang()
 {
     Language = SystemLanguage(SecurePlayerPrefs::GetInt(LanguageKey, int(Platform::Language())));
-    Lang& table = Lang::Current();
-    table.SetLanguage(Lang::DefaultPath, LanguageName(Language));
+    // A table of its own, whose flag tells of this load alone and not of an earlier fallback.
+    Lang table(Lang::DefaultPath, LanguageName(Language));
     if (table.isDefaultLag) {
         Language = DEFAULT_LANGUAGE;
         table.SetLanguage(Lang::DefaultPath, LanguageName(Language));
     }
+    Lang::MakeCurrent(std::move(table));
 }
 
 void Session::ChangeLanguage(SystemLanguage language, const QString& customLangPath)

@@ -33,6 +33,14 @@ QString Lang::Text(const QString& name, const QString& defaultValue)
     return Current().GetString(name, defaultValue);
 }
 
+void Lang::MakeCurrent(Lang table)
+{
+    Lang& current = Current();
+    current = std::move(table);
+    current._feedsLabels = true;
+    Translation::Refresh();
+}
+
 Lang::Lang(const QString& path, const QString& language)
 {
     SetLanguage(path, language);
@@ -73,9 +81,10 @@ QString Lang::GetCardString(int card_code, const QString& defaultValue) const
 void Lang::LoadStrings(const QString& path, const QString& language)
 {
     LanguageTables tables = XmlHelper::Read(path, language);
-    isDefaultLag = tables.isEmpty();
-    if (isDefaultLag)
+    if (tables.isEmpty()) {
+        isDefaultLag = true;
         tables = XmlHelper::Read(path, DefaultLanguage);
+    }
     strings.clear();
     if (tables.isEmpty()) {
         DebugEx::LogError("The specified language does not exist: " + language);

@@ -17,6 +17,8 @@ public:
     static Lang& Current();
     /// The current language's text, for code below the session.
     static QString Text(const QString& name, const QString& defaultValue = {});
+    /// Puts `table` in the place of the current one and gives the labels its texts.
+    static void MakeCurrent(Lang table);
 
     /// `path` is absolute or relative to the content folder; `language` is its English name.
     Lang(const QString& path, const QString& language);
@@ -33,7 +35,7 @@ public:
     /// By lower-case key.
     const QHash<QString, QString>& GetAllStrings() const { return strings; }
 
-    /// The language wanted by the last load was missing, and English took its place.
+    /// A wanted language was missing and English took its place. Never cleared.
     bool isDefaultLag = false;
 
 private:

@@ -164,9 +164,7 @@ bool Exchange::MayRenewKey() const
 
 Routine Exchange::RenewKey(QString refusedKey)
 {
-    // Another request may have had the key renewed while this try was on its way.
-    if (ApiHelper::TransactionKey() == refusedKey)
-        co_await ApiHelper::ReloadToken();
+    co_await ApiHelper::ReloadToken();
 
     ++_renewals;
     _renewalWasFruitless = ApiHelper::TransactionKey() == refusedKey;

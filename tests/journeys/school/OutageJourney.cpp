@@ -121,6 +121,24 @@ TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
     Screenshot("back-online");
 }
 
+TEST_F(Outage, APanelReopenedAfterTheFourthTryStillOffersTheExit)
+{
+    SignInAndSettle();
+    School().Stop();
+    AskForLimits();
+    ASSERT_TRUE(WaitFor("OfflinePanel"));
+    Run(35);
+    ASSERT_TRUE(IsShown("OfflinePanel/Exit"));
+    // As when another answer arrives while this request still waits.
+    Singleton<IPanelSwitcher>::I()->GoOfflinePanel(false);
+    Run(1);
+    EXPECT_FALSE(IsShown("OfflinePanel"));
+
+    Run(5);
+    EXPECT_TRUE(IsShown("OfflinePanel")) << "the fifth try failed";
+    EXPECT_TRUE(IsShown("OfflinePanel/Exit"));
+}
+
 TEST_F(Outage, ALaunchWithoutAServerNeverClaimsAConnectionAndCanBeLeft)
 {
     School().Stop();

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Field.h"
 #include "engine/world/Animator.h"
+#include "exercises/homework/UIHomework.h"
 #include "exercises/shelf/GameSelection.h"
 #include "net/api/HomeworkApi.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
@@ -293,6 +294,26 @@ TEST_F(DailyHomework, TwoDaysInOneAreTheLimit)
     }
     EXPECT_TRUE(Shows(Said("cycles_done_this_day")));
     Screenshot("limit");
+
+    // Another language words the card again, and brings back neither the day's set nor its header.
+    Session::ChangeLanguage(SystemLanguage::German);
+    Step();
+    EXPECT_TRUE(Shows(Said("cycles_done_this_day")));
+    EXPECT_FALSE(IsShown("HomeworkHeader"));
+    EXPECT_THAT(ShownTexts("ManualHomework/SetLines"), testing::IsEmpty());
+}
+
+TEST_F(DailyHomework, TheCardsCancelIsOfNoUseOnceTheSetHasBegun)
+{
+    PlanOneSet("playtime = 5");
+    Arrive();
+    StartSet();
+    // The camera is turning to the room, and the card is still in view.
+    Find<UIHomework>("ManualHomework")->OnCancel();
+    AwaitQuestion();
+    EXPECT_EQ(ISchoolRoom::mode, Mode::Homework);
+    Answer();
+    ASSERT_TRUE(RunUntil([&] { return !Uploaded().empty(); }));
 }
 
 TEST_F(DailyHomework, AMissingSequenceIsAskedForAgain)

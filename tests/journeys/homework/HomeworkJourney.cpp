@@ -2,9 +2,9 @@
 #include "app/roles/ShellPanel.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/Platform.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Field.h"
 #include "engine/world/Animator.h"
-#include "exercises/homework/UIHomework.h"
 #include "exercises/shelf/GameSelection.h"
 #include "net/api/HomeworkApi.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
@@ -308,9 +308,10 @@ TEST_F(DailyHomework, TheCardsCancelIsOfNoUseOnceTheSetHasBegun)
     PlanOneSet("playtime = 5");
     Arrive();
     StartSet();
-    // The camera is turning to the room, and the card is still in view.
-    Find<UIHomework>("ManualHomework")->OnCancel();
-    AwaitQuestion();
+    // The camera is turning to the room, and the card, still in view, is carried along with the shelf.
+    ASSERT_TRUE(IsShown("ManualHomework/CancelHomework"));
+    Find<Button>("ManualHomework/CancelHomework")->Click();
+    ASSERT_NO_FATAL_FAILURE(AwaitQuestion());
     EXPECT_EQ(ISchoolRoom::mode, Mode::Homework);
     Answer();
     ASSERT_TRUE(RunUntil([&] { return !Uploaded().empty(); }));

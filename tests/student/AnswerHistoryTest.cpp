@@ -31,6 +31,34 @@ TEST(AnswerHistory, CountsRowsByDayGameAndMode)
     EXPECT_TRUE(history.byDates.contains(QDate::currentDate())) << "A row without a time is today's";
 }
 
+TEST(AnswerHistory, CountsFromNoneToTenThousandAnswersARow)
+{
+    const QString most = QString::number(std::numeric_limits<int>::max());
+    struct Case
+    {
+        GameType type;
+        std::vector<StatData> rows;
+        int counted;
+    } const cases[]{
+        {GameType::Plus, {{{"1", Seconds, "4", "2", "1", "-4", "1", "0"}}}, 0},
+        {GameType::Plus, {{{"1", Seconds, "4", "2", "1", "10000", "0", "1"}}}, 10'000},
+        {GameType::Plus, {{{"1", Seconds, "4", "2", "1", "10001", "1", "1"}}}, 10'000},
+        {GameType::Minus,
+         {{{"1", Seconds, "4", "2", "1", most, "1", "0"}}, {{"2", Seconds, "4", "2", "1", most, "1", "0"}}},
+         20'000},
+        {GameType::GuessNumber, {{{Seconds, "123", "1", most, most, "30"}}}, 20'000},
+        {GameType::GuessNumber, {{{Seconds, "123", "1", "-7", "3", "30"}}}, 3},
+    };
+    for (const Case& each : cases) {
+        AnswerHistory history;
+        history.AddTable(each.type, each.rows, Source::Local);
+        const AnswerHistory::Counts& counts = history.byTypeAndDates.at(Noon.date()).at(each.type);
+        const AnswerHistory::Totals totals = history.TotalsOf();
+        EXPECT_EQ(counts[0] + counts[1] + counts[2], each.counted) << each.rows[0].fields.join(' ').toStdString();
+        EXPECT_EQ(totals.correct + totals.incorrect, each.counted) << each.rows[0].fields.join(' ').toStdString();
+    }
+}
+
 TEST(DayRows, AverageEachWayOfAnsweringAndNeverDivideByNothing)
 {
     const auto item = [](GameType type, int mode, float speed, int right, int wrong) {

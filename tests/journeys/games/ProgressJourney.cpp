@@ -1,4 +1,5 @@
 #include "app/roles/IPanelSwitcher.h"
+#include "app/roles/ISchoolRoom.h"
 #include "app/session/Session.h"
 #include "engine/core/Time.h"
 #include "exercises/counters/NewDataStat.h"
@@ -72,6 +73,22 @@ TEST_F(Progress, AGuestSeesEachDayAndOnlyTodayUnderToday)
     Screenshot("statistics-today");
     Click("StatPanel/Close");
     EXPECT_FALSE(IsShown("StatPanel"));
+}
+
+TEST_F(Progress, InALessonTodayCountsTheAnswersThatTheListShows)
+{
+    EnterAs(Demo::Advanced);
+    for (const bool isRight : {true, false, true})
+        Record(isRight);
+    // A lesson reads this device's tables, not the server's records.
+    ISchoolRoom::mode = Mode::Lesson;
+    Panels().GoKelintaStatPanel(true);
+    Step();
+    EXPECT_THAT(ShownTexts("Days").filter(QRegularExpression("[1-9]")), ElementsAre("2026-03-16", "3"));
+    Click("Today");
+    Run(1);
+    EXPECT_EQ(TextOf("TodaySummary"), "2 of 3");
+    ISchoolRoom::mode = Mode::Default;
 }
 
 TEST_F(Progress, ALateReplyAddsNothingTwiceAndAFailedListReadsAsEmpty)

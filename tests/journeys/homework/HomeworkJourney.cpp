@@ -2,6 +2,7 @@
 #include "app/roles/ShellPanel.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/Platform.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Field.h"
 #include "engine/world/Animator.h"
 #include "exercises/shelf/GameSelection.h"
@@ -293,6 +294,27 @@ TEST_F(DailyHomework, TwoDaysInOneAreTheLimit)
     }
     EXPECT_TRUE(Shows(Said("cycles_done_this_day")));
     Screenshot("limit");
+
+    // Another language words the card again, and brings back neither the day's set nor its header.
+    Session::ChangeLanguage(SystemLanguage::German);
+    Step();
+    EXPECT_TRUE(Shows(Said("cycles_done_this_day")));
+    EXPECT_FALSE(IsShown("HomeworkHeader"));
+    EXPECT_THAT(ShownTexts("ManualHomework/SetLines"), testing::IsEmpty());
+}
+
+TEST_F(DailyHomework, TheCardsCancelIsOfNoUseOnceTheSetHasBegun)
+{
+    PlanOneSet("playtime = 5");
+    Arrive();
+    StartSet();
+    // The camera is turning to the room, and the card, still in view, is carried along with the shelf.
+    ASSERT_TRUE(IsShown("ManualHomework/CancelHomework"));
+    Find<Button>("ManualHomework/CancelHomework")->Click();
+    ASSERT_NO_FATAL_FAILURE(AwaitQuestion());
+    EXPECT_EQ(ISchoolRoom::mode, Mode::Homework);
+    Answer();
+    ASSERT_TRUE(RunUntil([&] { return !Uploaded().empty(); }));
 }
 
 TEST_F(DailyHomework, AMissingSequenceIsAskedForAgain)

@@ -1,12 +1,16 @@
+#include "app/roles/IPanelSwitcher.h"
 #include "app/session/Session.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "exercises/homework/HomeworkController.h"
 #include "exercises/multiply/UIKelintaMultiplyPanel.h"
 #include "exercises/shelf/GameSelection.h"
 #include "foundation/log/LogHelper.h"
+#include "student/progress/UINewStatPanel.h"
 #include "tests/support/DeviceJourney.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -80,6 +84,17 @@ protected:
         Click("StartHomework");
     }
 
+    /// A card that says the work is done says it again in another language, over no set.
+    void InGerman(const std::function<void()>& check)
+    {
+        Session::ChangeLanguage(SystemLanguage::German);
+        Step();
+        check();
+        EXPECT_THAT(ShownTexts("AutoHomework/SetLines"), IsEmpty());
+        Session::ChangeLanguage(SystemLanguage::English);
+        Step();
+    }
+
     QMap<int, QByteArray> manualSets;
 };
 
@@ -146,11 +161,16 @@ TEST_F(OldHomework, AutomaticSetsFollowTheTimeLeftUntilTheCycleIsDone)
     ASSERT_GE(finished, 0);
     EXPECT_THAT(logs.mid(finished).section('\n', 1, 1).toStdString(), testing::HasSubstr("[0x")) << "a frame follows";
     Screenshot("old-cycle-done");
+    InGerman([] {
+        EXPECT_TRUE(Shows(Said("auto_homework_done")));
+        EXPECT_EQ(TextOf("Cycles"), Said("cycles_done") + ": 4/10");
+    });
 
     Serve("api/getAutoHWMap", R"({"error":"no_settings","response":"cycles_done_this_day","cycles_done":"4/10"})");
     Click("AnotherCycle");
     EXPECT_TRUE(WaitForText(Said("cycles_done_this_day")));
     EXPECT_EQ(School().Requests("api/getAutoHWMap").size(), 2);
+    InGerman([] { EXPECT_TRUE(Shows(Said("cycles_done_this_day"))); });
     Click("StartHomework");
     EXPECT_TRUE(IsShown("PlusMinusProp"));
 }
@@ -226,4 +246,21 @@ TEST_F(OldHomework, AMultiplicationWhoseResultIsNotSavedCanBeLeft)
     Click("MultiplyPanel/Close");
     EXPECT_TRUE(WaitForText(Said("leave_homework")));
     EXPECT_FALSE(IsShown("Numpad"));
+}
+
+TEST_F(OldHomework, AWidthChosenAfterTheHomeworkHoldsForTheNextDayOpened)
+{
+    IPanelSwitcher& panels = *Singleton<IPanelSwitcher>::I();
+    panels.GoKelintaNewStatPanel(true, Mode::Homework, {});
+    Toggle* two = Find<UINewStatPanel>("DailyStatPanel")->digitsToggles.at(1);
+    Click(SceneObject(two));
+    Click("DailyStatPanel/Close");
+
+    const QDateTime now = Time::Calendar();
+    panels.GoKelintaNewStatPanel(true, Mode::Default,
+                                 {{now, GameType::PlusMinus, {}, Capacity::Two, 3, 1, 0, 0},
+                                  {now, GameType::PlusMinus, {}, Capacity::One, 5, 4, 0, 0}});
+    Step();
+    ASSERT_TRUE(two->IsOn());
+    EXPECT_THAT(ShownTexts("OnAbacus"), ElementsAre(Said("StatOnAbacus"), "3 s", "1/1")) << "the width that is shown";
 }

@@ -140,4 +140,24 @@ TEST_F(Grandpa, EatsWhenAPartOfTheHomeworkHasPassed)
     EXPECT_TRUE(table.sticks.IsActive());
 }
 
+TEST_F(Grandpa, AMealBrokenOffLeavesTheChopsticksOnTheTable)
+{
+    const TableManager& table = *TableManager::I();
+    const std::pair<const char*, std::function<void()>> breakOffs[]{
+        {"skipped", [] { Ded().SkipAnimation(); }},
+        {"a game was picked", [] { Ded().ResetQueue(); }},
+    };
+    for (const auto& [why, breakOff] : breakOffs) {
+        Ded().EatSushi(this);
+        ASSERT_TRUE(WaitFor("HandRoll")) << why;
+        ASSERT_FALSE(table.sticks.IsActive()) << "he holds them";
+        breakOff();
+        Step(2);
+        EXPECT_TRUE(table.sticks.IsActive()) << why;
+        EXPECT_FALSE(Ded().sticks.IsActive()) << why;
+        EXPECT_FALSE(Ded().roll.IsActive()) << why;
+    }
+    EXPECT_EQ(reports, 1) << "a meal broken off for a game does not report";
+}
+
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(OldServer, TheHomeworkClockAnnouncesItsPartsOnlyDownwards)
 TEST_F(OldServer, TablesLimitsAndCardsSurviveOddReplies)
 {
     std::vector<int> rows;
-    for (const char* reply : {R"({"headers":["h"],"data":[["a",1],"",["b"]]})", R"("")", "<html>"}) {
+    for (const char* reply : {R"({"headers":["h"],"data":[["a",1],"",["b"]]})", R"("")", "", "<html>"}) {
         Answer("api/getStatNew", reply);
         session->RequestStatistics(GameType::Plus,
                                    {lifetime, [&](const std::optional<StatResponse>& table) {
@@ -128,7 +128,7 @@ TEST_F(OldServer, TablesLimitsAndCardsSurviveOddReplies)
                                     }});
         Run(0.3);
     }
-    EXPECT_THAT(rows, ElementsAre(1, -1, 0));
+    EXPECT_THAT(rows, ElementsAre(1, -1, -1, 0)) << "an empty reply is answered too, with no table";
 
     Answer("api/getTopicDigits", R"( {"Topic":"21","digits":"x"} )");
     session->UpdateMaxTopicIds();

@@ -154,10 +154,17 @@ protected:
             names.prepend(step.Name());
         names.removeAll(QString());
         lastPress = QString("%1 on %2 in %3").arg(drags ? "drag" : "click", names.join('/'), Scenes::ActiveName());
-        if (drags)
+        if (drags) {
             Drag(place, Anywhere(), 3);
-        else
-            ClickAt(place);
+            return;
+        }
+        // Moving the pointer takes a frame, in which an exit button may come up under it (the offline panel's,
+        // after its last try), so the press is decided once the pointer is there.
+        MoveTo(place);
+        if (LeavesTheApplication(place, IsShown("QuitDialog/EscAppText")))
+            return;
+        Press(place);
+        Release(place);
     }
 
     /// Each outage lasts a few requests or up to a minute, so that the application meets them in every state.

@@ -200,6 +200,13 @@ TEST_F(PlugIns, AnIphoneFindsABluetoothDevice)
     // The screen is shown upright, and discovery on an iPhone needs no location permission.
     EXPECT_EQ(ScreenRotation::Current(), Qt::PortraitOrientation);
     ScreenRotation::deviceOverride.reset();
+    // A screen opened again hears the adapter itself, and not the closed one.
+    Click("WorkbenchToggle");
+    Step(2);
+    EXPECT_FALSE(IsShown("BluetoothDevices"));
+    Click("PlatformBenchButton");
+    Click("Bluetooth");
+    Step(2);
     Click("Start discovery");
     ASSERT_TRUE(WaitForText("DeviceFound: Desk speaker"));
     EXPECT_THAT(Find<Dropdown>("BluetoothDevices")->Options(), ElementsAre("Desk speaker"));

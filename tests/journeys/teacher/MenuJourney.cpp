@@ -173,6 +173,21 @@ TEST_F(TeacherMenu, ASavedCopyOfAGroupKeepsTheDayAndTimeThatItsWindowShows)
     EXPECT_EQ((*copy)->lesson_time, "17:40");
 }
 
+TEST_F(TeacherMenu, AClassListKeepsItsGroupWhenTheListOfAnEarlierOneArrivesLate)
+{
+    EnterAsTeacher();
+    School().Faults().Slow("groups/11/students", 4s, 1);
+    Click(RowWith("GroupRow", "Little Beads").Find("OpenLesson"));
+    ASSERT_TRUE(WaitFor("PreGamePanel"));
+    Click("ToMenu");
+    OpenClassList("Quick Foxes");
+    ASSERT_TRUE(RowWith("StudentRow", "Leo Marin"));
+    Run(4);
+    EXPECT_EQ(School().Requests("groups/11/students").size(), 1U);
+    EXPECT_TRUE(RowWith("StudentRow", "Leo Marin"));
+    EXPECT_FALSE(RowWith("StudentRow", "Mia Novak")) << "a pupil of Little Beads";
+}
+
 TEST_F(TeacherMenu, ALocalGroupAndItsGuestSurviveARestart)
 {
     InEarlierRun([&] {

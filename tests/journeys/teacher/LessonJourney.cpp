@@ -299,6 +299,23 @@ TEST_F(TeacherLesson, TopicButtonsGiveTheServersIds)
     EXPECT_EQ(settings.SelectedSpeed(), 3);
 }
 
+TEST_F(TeacherLesson, ASequenceThatArrivesAfterTheSwitchToMultiplicationStartsNoGame)
+{
+    BeginLesson(0);
+    School().Faults().Slow("getDedSeq", 3s, 1);
+    Click("GameSettingsPanel/Dad");
+    Click("GameSettingsPanel/S/4");
+    Click("StartExample");
+    Run(1);
+    Click("GameSettingsPanel/Mult");
+    Run(4);
+    EXPECT_EQ(School().Requests("getDedSeq").size(), 1U);
+    EXPECT_FALSE(IsShown("GamePanel"));
+    EXPECT_TRUE(IsShown("GameSettingsPanel/M/3"));
+    // The tab's own game still starts.
+    StartExample("Mult", "M/3");
+}
+
 TEST_F(TeacherLesson, TheSocketPingsAndDropsWhatIsMalformedOrStale)
 {
     Standin::Classroom& server = School().Classroom();

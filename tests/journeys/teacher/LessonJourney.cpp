@@ -3,6 +3,9 @@
 #include "device/EKManager.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/widgets/Dropdown.h"
+#include "foundation/language/Lang.h"
 #include "foundation/store/QuorApp.h"
 #include "foundation/text/StringEx.h"
 #include "net/rest/ApiHelper.h"
@@ -225,6 +228,29 @@ TEST_F(TeacherLesson, AnExampleStopsWithCancelAndWithTheLesson)
     Run(70);
     EXPECT_TRUE(IsShown("TeacherLessonResults"));
     EXPECT_FALSE(IsShown("GamePanel"));
+}
+
+TEST_F(TeacherLesson, TimeUpInTheMenuAsksInTheChosenLanguageAndEndsOnTheLessonPage)
+{
+    BeginLesson(0);
+    LessonManager::I()->AddTimeToLesson(0);
+    Run(2);
+    Pick("Extension", "Add 10 minutes");
+    Click("ToMenu");
+    Click("SettingsTab");
+    Run(0.3);
+    Click(QString("Language%1").arg(int(SystemLanguage::German)));
+    Click("SettingsWind/Close");
+
+    LessonManager::I()->AddTimeToLesson(0);
+    ASSERT_TRUE(WaitFor("LessonContinueWind", 3));
+    const QString five = StringEx::Format(Lang::Text("LessonAddMinutes"), {"5"});
+    EXPECT_NE(five, "Add 5 minutes");
+    EXPECT_EQ(Find<Dropdown>("Extension")->Options().value(0), five);
+    // Unanswered, the lesson ends by itself, and the lesson page shows its results.
+    ASSERT_TRUE(WaitFor("TeacherLessonResults", 12));
+    EXPECT_TRUE(IsShown("StatGamePanel"));
+    EXPECT_FALSE(IsShown("GroupsPanel"));
 }
 
 TEST_F(TeacherLesson, TheGrandpaDancesForEveryFifthRightAnswer)

@@ -8,6 +8,8 @@
 #include "tests/setup/plugins/ScriptedApple.h"
 #include "tests/support/Frames.h"
 
+#include <gmock/gmock.h>
+
 using Kind = Platform::Kind;
 using testing::ElementsAre;
 

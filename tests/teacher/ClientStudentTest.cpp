@@ -1,6 +1,5 @@
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Field.h"
 #include "teacher/reports/ClientStudent.h"
+#include "engine/widgets/Button.h"
 #include "tests/support/InlineScene.h"
 
 namespace {

@@ -203,7 +203,9 @@ TEST_F(Atm, TheWorkbenchsSignInStopsWithoutAProfileOrItsSelection)
     const Case cases[] = {
         {"a wrong password", "wrong-password", [](auto&) {}, 0},
         {"no profile listed", Demo::Advanced.password,
-         [](auto& f) { f.Canned("auth/login", Reply::Envelope({{"transactionKey", "x"}, {"multiprofile", Json::array()}}), 1); },
+         [](auto& f) {
+             f.Canned("auth/login", Reply::Envelope({{"transactionKey", "x"}, {"multiprofile", Json::array()}}), 1);
+         },
          0},
         {"a refused selection", Demo::Advanced.password,
          [](auto& f) { f.ErrorBody("profile-selection", "Not find user", 1); }, 1},

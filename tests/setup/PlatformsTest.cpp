@@ -8,6 +8,8 @@
 #include "tests/setup/plugins/ScriptedApple.h"
 #include "tests/support/Frames.h"
 
+#include <gmock/gmock.h>
+
 using Kind = Platform::Kind;
 using testing::ElementsAre;
 
@@ -127,6 +129,26 @@ TEST_F(Platforms, AndroidReportsARefusalAndThenALateGrant)
     phone.granted << ScriptedAndroid::FineLocation;
     Run(1.3);
     EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(Platforms, AndroidStopsAScanThatWaitsForItsPermission)
+{
+    ScriptedAndroid phone(air);
+    phone.userGrants = false;
+    manager.Init();
+    manager.ScanWifi(Found(), false);
+    Run(2);
+    manager.StopScan();
+    phone.granted << ScriptedAndroid::FineLocation;
+    Run(20);
+    EXPECT_EQ(air.scans, 0);
+    EXPECT_TRUE(found.empty());
+
+    // The next scan, with the permission now granted, runs and answers.
+    manager.ScanWifi(Found(), false);
+    Run(20);
+    EXPECT_EQ(air.scans, 1);
+    EXPECT_EQ(found.size(), 1);
 }
 
 TEST_F(Platforms, AndroidJoinsAndRemembersTheLastNameThatItWasTold)

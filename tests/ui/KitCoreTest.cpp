@@ -135,10 +135,17 @@ TEST_F(KitControls, AKnobSetWithoutAnimationStaysWhereItWasPut)
 
 TEST_F(KitControls, AnEmptyGradualBarIsDrawnAtOnceAndAZeroMaximumFillsNothing)
 {
-    Show(R"(FillRing { id: ring; objectName: "Ring"; Label { id: number; objectName: "Number" }
-        ProgressBar { m_ProgressImage: ring; m_ProgressText: number; m_MaxValue: 0 } })");
-    EXPECT_EQ(TextOf("Number"), "0%");
-    EXPECT_EQ(The<QQuickItem>("Ring").property("fillAmount"), 0.0f);
+    // Both rings start half full and unlabelled, so only a drawn bar shows "0%" and an empty ring.
+    Show(R"(FillRing { id: gradual; objectName: "Gradual"; fillAmount: 0.5
+            Label { id: gradualNumber; objectName: "GradualNumber" }
+            ProgressBar { m_ProgressImage: gradual; m_ProgressText: gradualNumber; m_AnimateValueChange: true } }
+        FillRing { id: zero; objectName: "Zero"; fillAmount: 0.5; Label { id: zeroNumber; objectName: "ZeroNumber" }
+            ProgressBar { m_ProgressImage: zero; m_ProgressText: zeroNumber; m_MaxValue: 0 } })");
+    for (const QString ring : {"Gradual", "Zero"}) {
+        EXPECT_EQ(TextOf(ring + "Number"), "0%") << ring.toStdString();
+        EXPECT_EQ(The<QQuickItem>(ring).property("fillAmount"), 0.0f) << ring.toStdString();
+    }
+    EXPECT_TRUE(The<ProgressBar>("Gradual").m_AnimateValueChange);
 }
 
 TEST_F(KitControls, AProgressBarClampsFormatsAndReportsEveryFrame)

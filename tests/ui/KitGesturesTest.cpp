@@ -130,6 +130,19 @@ TEST_F(Scrollers, APullBeyondTheTopIsResistedAndLetsGoByItself)
     EXPECT_EQ(Y(), 0) << "A tap does not strand the content";
 }
 
+TEST_F(Scrollers, ScrollingToTheTopSpringsThereFromAnywhere)
+{
+    // The content is 20000 high in a 720 high view: it ends at 19280.
+    for (const double offset : {5000.0, 19280.0 + 300, -200.0}) {
+        The<QQuickItem>("Rows").setY(-offset);
+        Scroller().ScrollToTop();
+        EXPECT_TRUE(Scroller().IsDoingElasticMovement()) << offset;
+        Frames::Run(3);
+        EXPECT_EQ(Y(), 0) << "from " << offset;
+        EXPECT_FALSE(Scroller().IsDoingElasticMovement()) << offset;
+    }
+}
+
 TEST_F(Scrollers, AnEndThatIsNotElasticHolds)
 {
     Scroller().m_UserTopElastic = false;

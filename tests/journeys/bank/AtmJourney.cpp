@@ -190,6 +190,44 @@ TEST_F(Atm, TheWorkbenchHasTheBankAlone)
     Screenshot("bench");
 }
 
+TEST_F(Atm, TheWorkbenchsSignInStopsWithoutAProfileOrItsSelection)
+{
+    using Standin::Reply;
+    struct Case
+    {
+        const char* what;
+        QString password;
+        std::function<void(Standin::Faults&)> fault;
+        size_t selections;
+    };
+    const Case cases[] = {
+        {"a wrong password", "wrong-password", [](auto&) {}, 0},
+        {"no profile listed", Demo::Advanced.password,
+         [](auto& f) {
+             f.Canned("auth/login", Reply::Envelope({{"transactionKey", "x"}, {"multiprofile", Json::array()}}), 1);
+         },
+         0},
+        {"a refused selection", Demo::Advanced.password,
+         [](auto& f) { f.ErrorBody("profile-selection", "Not find user", 1); }, 1},
+    };
+    Start(Editions::Workbench());
+    Click("BankBenchButton");
+    ASSERT_TRUE(WaitFor("LoginPage"));
+    size_t selections = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.fault(School().Faults());
+        Fill("TestLogin", Demo::Advanced.email);
+        Fill("TestPassword", test.password);
+        Click("TestSignIn");
+        Run(3);
+        EXPECT_EQ(School().Requests("profile-selection").size(), selections += test.selections);
+        EXPECT_TRUE(School().Requests("customers/check-exist").empty()) << "the bank is not asked";
+        EXPECT_FALSE(Shows("500 Rurededuz"));
+        EXPECT_TRUE(IsShown("LoginPage"));
+    }
+}
+
 TEST_F(Atm, TheOlderOneAsksForItsPin)
 {
     Start(Editions::Workbench());

@@ -1,3 +1,4 @@
+#include "device/discovery/LocalScanManager.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/camera/CameraFeed.h"
 #include "engine/platform/ScreenRotation.h"
@@ -98,6 +99,43 @@ TEST_F(PlugIns, OneDeviceIsSetUpOnAMacWithAnotherNetworkFromTheList)
     EXPECT_EQ(air.joined, HomeName);
 }
 
+TEST_F(PlugIns, StoppingTheSearchForAccessPointsListsNoDeviceOfTheHomeNetwork)
+{
+    ScriptedAndroid phone(air);
+    AddAbacus();
+    EnterAs(Demo::Beginner);
+    Open();
+    // The search of the home network finds the device, and remembers it.
+    Click("StartPage/Green");
+    ASSERT_TRUE(WaitForPage("DevicePage", 100));
+    ASSERT_FALSE(LocalScanManager::GetAllResults().empty());
+    const QString mac = LocalScanManager::GetAllResults().front()->MAC;
+    EXPECT_TRUE(Shows(mac));
+    Click("SetupWizard/Previous");
+    ASSERT_TRUE(RunUntil([] { return IsShown("StartPage"); }, 10));
+
+    // The red light first shows what to do about the fault.
+    for (const auto& [light, page] : {std::pair("StartPage/Blue", ""), std::pair("StartPage/Red", "FaultPage")}) {
+        SCOPED_TRACE(light);
+        Click(light);
+        if (*page) {
+            EXPECT_TRUE(IsShown(page));
+            Next();
+        }
+        // No access point of a device is on the air, so the search goes on until it is stopped.
+        ASSERT_TRUE(RunUntil([] { return IsShown("SetupLoading/Stop"); }, 10));
+        Run(3);
+        Click("SetupLoading/Stop");
+        Step(2);
+        EXPECT_TRUE(IsShown("DevicePage"));
+        EXPECT_TRUE(Shows(Said("SetupNoAbacus")));
+        EXPECT_FALSE(Shows(mac));
+        EXPECT_FALSE(IsShown("SetupWizard/Next"));
+        Click("SetupWizard/Previous");
+        ASSERT_TRUE(RunUntil([] { return IsShown("StartPage"); }, 10));
+    }
+}
+
 TEST_F(PlugIns, ARefusedPermissionAndMobileDataHoldTheWizardUntilTheyChange)
 {
     ScriptedAndroid phone(air);
@@ -162,6 +200,13 @@ TEST_F(PlugIns, AnIphoneFindsABluetoothDevice)
     // The screen is shown upright, and discovery on an iPhone needs no location permission.
     EXPECT_EQ(ScreenRotation::Current(), Qt::PortraitOrientation);
     ScreenRotation::deviceOverride.reset();
+    // A screen opened again hears the adapter itself, and not the closed one.
+    Click("WorkbenchToggle");
+    Step(2);
+    EXPECT_FALSE(IsShown("BluetoothDevices"));
+    Click("PlatformBenchButton");
+    Click("Bluetooth");
+    Step(2);
     Click("Start discovery");
     ASSERT_TRUE(WaitForText("DeviceFound: Desk speaker"));
     EXPECT_THAT(Find<Dropdown>("BluetoothDevices")->Options(), ElementsAre("Desk speaker"));

@@ -35,6 +35,9 @@ TEST_F(Routes, ByHandFromTheDeviceButtonToTheConnectedPopUp)
     EXPECT_FALSE(IsShown("SetupWizard/Next"));
     Screenshot("too-long");
     Fill("PasswordPage/Name", HomeName);
+    Click("EditName");
+    EXPECT_FALSE(IsShown("PasswordPage/Name"));
+    EXPECT_EQ(TextOf("NetworkName"), HomeName) << "The typed name stays when its field closes";
     SubmitPassword();
 
     ASSERT_TRUE(WaitFor("SetupRejoinHint"));

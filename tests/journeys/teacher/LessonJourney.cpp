@@ -3,6 +3,9 @@
 #include "device/EKManager.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/widgets/Dropdown.h"
+#include "foundation/language/Lang.h"
 #include "foundation/store/QuorApp.h"
 #include "foundation/text/StringEx.h"
 #include "net/rest/ApiHelper.h"
@@ -227,6 +230,29 @@ TEST_F(TeacherLesson, AnExampleStopsWithCancelAndWithTheLesson)
     EXPECT_FALSE(IsShown("GamePanel"));
 }
 
+TEST_F(TeacherLesson, TimeUpInTheMenuAsksInTheChosenLanguageAndEndsOnTheLessonPage)
+{
+    BeginLesson(0);
+    LessonManager::I()->AddTimeToLesson(0);
+    Run(2);
+    Pick("Extension", "Add 10 minutes");
+    Click("ToMenu");
+    Click("SettingsTab");
+    Run(0.3);
+    Click(QString("Language%1").arg(int(SystemLanguage::German)));
+    Click("SettingsWind/Close");
+
+    LessonManager::I()->AddTimeToLesson(0);
+    ASSERT_TRUE(WaitFor("LessonContinueWind", 3));
+    const QString five = StringEx::Format(Lang::Text("LessonAddMinutes"), {"5"});
+    EXPECT_NE(five, "Add 5 minutes");
+    EXPECT_EQ(Find<Dropdown>("Extension")->Options().value(0), five);
+    // Unanswered, the lesson ends by itself, and the lesson page shows its results.
+    ASSERT_TRUE(WaitFor("TeacherLessonResults", 12));
+    EXPECT_TRUE(IsShown("StatGamePanel"));
+    EXPECT_FALSE(IsShown("GroupsPanel"));
+}
+
 TEST_F(TeacherLesson, TheGrandpaDancesForEveryFifthRightAnswer)
 {
     BeginLesson(0);
@@ -297,6 +323,23 @@ TEST_F(TeacherLesson, TopicButtonsGiveTheServersIds)
     EXPECT_EQ(settings.SelectedSpeed(), 10);
     EXPECT_EQ(idsAfter({"Dad", "Enhance", "B/4", "Enhance"}), Ids({8, 16}));
     EXPECT_EQ(settings.SelectedSpeed(), 3);
+}
+
+TEST_F(TeacherLesson, ASequenceThatArrivesAfterTheSwitchToMultiplicationStartsNoGame)
+{
+    BeginLesson(0);
+    School().Faults().Slow("getDedSeq", 3s, 1);
+    Click("GameSettingsPanel/Dad");
+    Click("GameSettingsPanel/S/4");
+    Click("StartExample");
+    Run(1);
+    Click("GameSettingsPanel/Mult");
+    Run(4);
+    EXPECT_EQ(School().Requests("getDedSeq").size(), 1U);
+    EXPECT_FALSE(IsShown("GamePanel"));
+    EXPECT_TRUE(IsShown("GameSettingsPanel/M/3"));
+    // The tab's own game still starts.
+    StartExample("Mult", "M/3");
 }
 
 TEST_F(TeacherLesson, TheSocketPingsAndDropsWhatIsMalformedOrStale)

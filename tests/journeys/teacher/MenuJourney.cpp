@@ -156,6 +156,38 @@ TEST_F(TeacherMenu, ShowsGroupsPupilsSettingsAndHelp)
     EXPECT_TRUE(Shows("Hilfe"));
 }
 
+TEST_F(TeacherMenu, ASavedCopyOfAGroupKeepsTheDayAndTimeThatItsWindowShows)
+{
+    EnterAsTeacher();
+    Click(RowWith("GroupRow", "Quick Foxes").Find("Edit"));
+    Run(0.3);
+    EXPECT_EQ(TextOf("GroupWind/Hours") + TextOf("GroupWind/Minutes"), "1740");
+    Fill("GroupWind/Name", "Foxes Again");
+    Click("GroupWind/Yes");
+    ASSERT_TRUE(RunUntil([] { return bool(RowWith("GroupRow", "Foxes Again")); }));
+    EXPECT_EQ(Cell(RowWith("GroupRow", "Foxes Again"), "Time"), "17:40");
+    const Quillon::GroupList groups = QuorApp::GetWithGroups();
+    const auto copy = std::ranges::find_if(groups, [](const auto& group) { return group->Title() == "Foxes Again"; });
+    ASSERT_NE(copy, groups.end());
+    EXPECT_EQ((*copy)->lesson_day, 4) << "Thursday, as the original";
+    EXPECT_EQ((*copy)->lesson_time, "17:40");
+}
+
+TEST_F(TeacherMenu, AClassListKeepsItsGroupWhenTheListOfAnEarlierOneArrivesLate)
+{
+    EnterAsTeacher();
+    School().Faults().Slow("groups/11/students", 4s, 1);
+    Click(RowWith("GroupRow", "Little Beads").Find("OpenLesson"));
+    ASSERT_TRUE(WaitFor("PreGamePanel"));
+    Click("ToMenu");
+    OpenClassList("Quick Foxes");
+    ASSERT_TRUE(RowWith("StudentRow", "Leo Marin"));
+    Run(4);
+    EXPECT_EQ(School().Requests("groups/11/students").size(), 1U);
+    EXPECT_TRUE(RowWith("StudentRow", "Leo Marin"));
+    EXPECT_FALSE(RowWith("StudentRow", "Mia Novak")) << "a pupil of Little Beads";
+}
+
 TEST_F(TeacherMenu, ALocalGroupAndItsGuestSurviveARestart)
 {
     InEarlierRun([&] {

@@ -89,6 +89,35 @@ TEST_F(GameSetup, ATapOnTheSpeedLeavesPicksThatStep)
     EXPECT_EQ(TextOf("Speed/Value"), "1.4") << "the leaves follow the buttons";
 }
 
+TEST_F(GameSetup, TheBoardShowsItsNumbersWithTheLanguagesDecimalMark)
+{
+    struct Case
+    {
+        SystemLanguage language;
+        QString speed;
+        QString gameTime;
+    };
+    const Case cases[] = {{SystemLanguage::German, "1,4", "0,33"}, {SystemLanguage::English, "1.4", "0.33"}};
+    OpenAsGuest();
+    Chosen().UpdateSpeed(9);
+    for (const Case& shown : cases) {
+        Session::ChangeLanguage(shown.language);
+        EXPECT_EQ(TextOf("Speed/Value"), shown.speed) << "at once on a change of language";
+    }
+    Click("KelintaPanel/Quit");
+    AwaitCamera();
+    OpenGame(GameType::Multiply);
+    for (const Case& shown : cases) {
+        Session::ChangeLanguage(shown.language);
+        EXPECT_EQ(TextOf("GameTime/Value"), shown.gameTime);
+    }
+    Session::ChangeLanguage(SystemLanguage::German);
+    Click("GameTime/More");
+    Click("GameTime/Less");
+    EXPECT_EQ(TextOf("GameTime/Value"), "0,33") << "also when the value changes";
+    Screenshot("game-time-de");
+}
+
 TEST_F(GameSetup, TheChooserStopsAtTheSchoolsLimit)
 {
     EnterAs(Demo::Brother);

@@ -187,4 +187,24 @@ TEST_F(GameSetup, AHomeworkPresetsTheBoard)
     Screenshot("factors");
 }
 
+TEST_F(GameSetup, AOneLineHomeworkDoesNotShortenTheNext)
+{
+    EnterAs(Demo::Advanced);
+    OpenGame(GameType::Plus);
+    ManualHomeworkResponse homework;
+    homework.gameType = GameType::Plus;
+    homework.topic = {1};
+    homework.digits = 1;
+    homework.game_count = 1;
+    homework.actions = 20;
+    homework.oneString = true;
+    Chosen().PresetGame(homework);
+    ASSERT_EQ(Chosen().Actions(), 20);
+    homework.actions = 50;
+    homework.oneString = false;
+    Chosen().PresetGame(homework);
+    EXPECT_EQ(Chosen().Actions(), 50);
+    EXPECT_EQ(TextOf("Actions/Value"), "50");
+}
+
 } // namespace

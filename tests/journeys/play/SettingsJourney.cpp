@@ -139,6 +139,22 @@ TEST_F(GameSetup, TheChooserStopsAtTheSchoolsLimit)
     EXPECT_THAT(Chosen().ThemeIds, ElementsAre(16, 0, 2, 3)) << "five at most, and the main one stays";
 }
 
+TEST_F(GameSetup, ALateReplyOfTheSchoolLeavesTheChildsChoiceOnTheChooser)
+{
+    EnterAs(Demo::Advanced);
+    OpenGame(GameType::PlusMinus);
+    School().Faults().Slow("students/last-topic", std::chrono::seconds(3), 1);
+    OpenTopics();
+    Click("TopicChooser/Topic2");
+    Run(4);
+    QList<bool> selected;
+    for (int level = 0; level < 5; ++level)
+        selected.append(Find<Button>(QString("TopicChooser/Topic%1").arg(level))->Selected());
+    EXPECT_THAT(selected, ElementsAre(true, true, true, false, false)) << "not the school's limit";
+    Click("Confirm");
+    EXPECT_THAT(Chosen().ThemeIds, ElementsAre(2));
+}
+
 TEST_F(GameSetup, ATeacherHasMoreOptions)
 {
     EnterAs(Demo::Teacher);

@@ -5,6 +5,8 @@
 #include "exercises/settings/GameSettings.h"
 #include "tests/support/GameJourney.h"
 
+#include <QRegularExpression>
+
 using testing::Contains;
 using testing::ElementsAre;
 

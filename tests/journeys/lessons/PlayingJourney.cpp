@@ -5,6 +5,8 @@
 #include "engine/world/Renderer.h"
 #include "tests/journeys/lessons/LessonJourney.h"
 
+#include <QRegularExpression>
+
 using testing::Contains;
 using testing::ElementsAre;
 

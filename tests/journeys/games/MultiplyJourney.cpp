@@ -73,6 +73,19 @@ TEST_F(Multiplication, AnEmptyReplyLetsTheChildLeave)
     AwaitMenu();
 }
 
+TEST_F(Multiplication, AnErrorBodyIsNoTaskToSolve)
+{
+    EnterAs(Demo::Advanced);
+    OpenGame(GameType::Multiply);
+    School().Faults().ErrorBody("api/getMultSeq", "Completed 2 days homework"); // one of the errors whose body reaches the caller
+    Click("StartButton");
+    Run(2);
+    EXPECT_FALSE(IsShown("Numpad") && Find("Numpad/Submit").Item()->isEnabled()) << "no task made of nothing";
+    EXPECT_EQ(School().Requests("api/getMultSeq").size(), 1u);
+    Click("MultiplyPanel/Close");
+    AwaitMenu();
+}
+
 TEST_F(Multiplication, LeadsBackToTheMapWhetherSolvedOrLeft)
 {
     EnterAsGuest();

@@ -190,13 +190,14 @@ TEST_F(Visiting, ATeacherPlaysFoldersAndSeesTheirErrors)
         {"mute/audio/intro.mp3", clip},
         {"mute/audio/step2.MP3", clip},
         {"blank/blank.csv", "header"},
-        {"lost/audio/intro.mp3", clip},
     };
     for (const auto& [name, bytes] : files)
         AtomicFile::Write(folder + '/' + name, bytes);
 
     Start(Editions::Workbench());
     Click("LessonBenchButton");
+    Run(1);
+    AtomicFile::Write(folder + "/lost/audio/intro.mp3", clip); // added while the program runs
     const auto pick = [this](const QString& name) {
         Click("OpenLessons");
         Run(0.3);

@@ -7,6 +7,7 @@
 #include "tests/support/Sandbox.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using testing::ElementsAre;
 
@@ -77,7 +78,8 @@ TEST_F(Multiplication, AnErrorBodyIsNoTaskToSolve)
 {
     EnterAs(Demo::Advanced);
     OpenGame(GameType::Multiply);
-    School().Faults().ErrorBody("api/getMultSeq", "Completed 2 days homework"); // one of the errors whose body reaches the caller
+    // One of the errors whose body reaches the caller.
+    School().Faults().ErrorBody("api/getMultSeq", "Completed 2 days homework");
     Click("StartButton");
     Run(2);
     EXPECT_FALSE(IsShown("Numpad") && Find("Numpad/Submit").Item()->isEnabled()) << "no task made of nothing";

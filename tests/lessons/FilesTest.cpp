@@ -2,6 +2,7 @@
 #include "foundation/files/AtomicFile.h"
 #include "lessons/authoring/CSVToJson.h"
 #include "lessons/authoring/ChangeAudioFiles.h"
+#include "lessons/player/LessonsController.h"
 #include "lessons/progress/SaveLoadLessonsProgress.h"
 #include "lessons/source/LessonCache.h"
 #include "lessons/source/TeacherApp.h"
@@ -67,6 +68,21 @@ TEST(Authoring, TheTableBecomesThemes)
     }
     EXPECT_THAT(rows,
                 ElementsAre("Theme 1|lesson1|Counting|1.5", "Theme 1|lesson2|Adding|0", "Theme 2|lesson3|Friends|1"));
+}
+
+TEST(Authoring, AMissingTableWritesNoListAndLetsTheSceneGoOn)
+{
+    LessonsController teacher;
+    teacher.isTeacherMode = true;
+    LessonsController::SetInstance(&teacher);
+    const QString folder = Platform::DataPath("NoTable");
+    TeacherApp::SetLessonsFolder(folder);
+    CSVToJson tool;
+    bool written = true;
+    EXPECT_NO_THROW(written = tool.CreateJsonLessonData());
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(folder + "/LessonsData_update.json"));
+    LessonsController::SetInstance(nullptr);
 }
 
 TEST(Authoring, RecordingsArePairedByNameAndOnlyWhenTheCountsMatch)

@@ -88,6 +88,9 @@ void GameSettings::UpdateLanguage()
 {
     UpdateCapacityText();
     UpdateTopicName(topic, GameType);
+    // The shown numbers take the new language's decimal mark.
+    ShowSpeed();
+    UpdateGameTime(0);
 }
 
 void GameSettings::Init(bool editable)
@@ -226,7 +229,7 @@ void GameSettings::UpdateSpeed(int id)
 
 void GameSettings::ShowSpeed() const
 {
-    speedValueText->SetText(Numbers::ToText(_speedValue));
+    speedValueText->SetText(Numbers::Shown(_speedValue));
     uiSpeedCtrl->UpdateSpeedometer(speedId);
 }
 
@@ -286,7 +289,7 @@ void GameSettings::SetShowTime(float time)
 void GameSettings::UpdateGameTime(int steps)
 {
     gameTimeId = std::clamp(gameTimeId + steps, 0, int(gameTimes.size()) - 1);
-    gameTimeText->SetText(Numbers::ToText(Numbers::Round(GameTime() / 60.0, 2)));
+    gameTimeText->SetText(Numbers::Shown(Numbers::Round(GameTime() / 60.0, 2)));
 }
 
 void GameSettings::UpdateMultGameCount(int change)

@@ -1,6 +1,11 @@
 #include "app/session/Session.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Label.h"
 #include "exercises/guess/GuessNumber.h"
+#include "exercises/settings/GameSettings.h"
 #include "tests/support/GameJourney.h"
+
+#include <QRegularExpression>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -117,4 +122,39 @@ TEST_F(Olympiad, LeavingInThePauseBetweenSetsEndsIt)
     Run(5);
     EXPECT_TRUE(IsShown("GameTypePanel"));
     EXPECT_FALSE(IsShown("KelintaGamePanel"));
+}
+
+class OlympiadOnDevice : public Olympiad
+{
+protected:
+    void SetUp() override
+    {
+        Standin::Abacus& abacus = AddAbacus();
+        EnterAs(Demo::Advanced);
+        UseAbacus(abacus);
+        OpenGame(GameType::Olympic);
+    }
+};
+
+TEST_F(OlympiadOnDevice, TheNumbersRunByTheClockAndNotByTheBeads)
+{
+    const Lifetime watching;
+    std::vector<std::pair<QString, double>> board;
+    onStep.Subscribe(watching, [&] {
+        const QString text = Find<Label>("AnswerBoard/Number")->Text();
+        if (IsShown("AnswerBoard/Number") && !text.isEmpty() && (board.empty() || board.back().first != text))
+            board.emplace_back(text, Time::Now());
+    });
+    Click("StartButton");
+    Choose(true);
+
+    // Each number stands its time on the clock, with no wait for the device between two of them.
+    const auto end = std::ranges::find(board, QString("="), &std::pair<QString, double>::first);
+    ASSERT_GE(end - board.begin(), 3);
+    const double delay = Chosen().SpeedValue();
+    for (auto shown = board.begin() + 1; shown != end; ++shown) {
+        const double lasted = (shown + 1)->second - shown->second;
+        const double numbers = std::max(1.0, std::round(lasted / delay)); // equal neighbours show as one
+        EXPECT_NEAR(lasted, numbers * delay, 1.0 / 30 + 0.001) << shown->first.toStdString();
+    }
 }

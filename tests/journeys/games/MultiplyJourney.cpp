@@ -7,6 +7,7 @@
 #include "tests/support/Sandbox.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using testing::ElementsAre;
 
@@ -69,6 +70,20 @@ TEST_F(Multiplication, AnEmptyReplyLetsTheChildLeave)
     School().Faults().Canned("api/getMultSeq", Standin::Reply::Text(""));
     Click("StartButton");
     Run(2);
+    Click("MultiplyPanel/Close");
+    AwaitMenu();
+}
+
+TEST_F(Multiplication, AnErrorBodyIsNoTaskToSolve)
+{
+    EnterAs(Demo::Advanced);
+    OpenGame(GameType::Multiply);
+    // One of the errors whose body reaches the caller.
+    School().Faults().ErrorBody("api/getMultSeq", "Completed 2 days homework");
+    Click("StartButton");
+    Run(2);
+    EXPECT_FALSE(IsShown("Numpad") && Find("Numpad/Submit").Item()->isEnabled()) << "no task made of nothing";
+    EXPECT_EQ(School().Requests("api/getMultSeq").size(), 1u);
     Click("MultiplyPanel/Close");
     AwaitMenu();
 }

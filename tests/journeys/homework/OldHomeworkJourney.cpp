@@ -9,6 +9,7 @@
 #include "student/progress/UINewStatPanel.h"
 #include "tests/support/DeviceJourney.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -129,6 +130,20 @@ TEST_F(OldHomework, TheManualSetsOfTheEarliestDateArePlayedInTurn)
     EXPECT_EQ(TextOf("HomeworkHeader"), "Homework for 2026-03-18");
     Click("CancelHomework");
     EXPECT_TRUE(IsShown("PlusMinusProp")) << "homework for a later day may wait";
+}
+
+TEST_F(OldHomework, TheNextSetShowsItsSpeedWithTheLanguagesDecimalMark)
+{
+    manualSets = {{0, Set(R"("id":"a","date":"2026-03-16","speed":1.5,"actions":2)")}};
+    ServeManualSets();
+    Open("Manual");
+    const std::pair<SystemLanguage, QString> cases[] = {{SystemLanguage::German, "1,5"},
+                                                        {SystemLanguage::English, "1.5"}};
+    for (const auto& [language, speed] : cases) {
+        Session::ChangeLanguage(language);
+        Run(0.5);
+        EXPECT_THAT(ShownTexts("ManualHomework/SetLines"), Contains(Said("NextGameSpeed") + ' ' + speed));
+    }
 }
 
 TEST_F(OldHomework, CancellingHomeworkThatIsDueSignsOut)

@@ -5,6 +5,8 @@
 #include "engine/world/Renderer.h"
 #include "tests/journeys/lessons/LessonJourney.h"
 
+#include <QRegularExpression>
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -142,6 +144,7 @@ TEST_F(Playing, OnTheDeviceOnlyTheStepsOwnTimeBringsAHint)
     EXPECT_EQ(device.Hint(), std::nullopt);
     device.SetBeads(3);
     ASSERT_TRUE(WaitToHear("good"));
+    EXPECT_FALSE(IsShown("SubmitAnswer")) << "the device has answered; a second answer would count twice";
     Run(2);
     EXPECT_THAT(heard.filter(QRegularExpression("^repeat")), ElementsAre());
     EXPECT_EQ(Lessons().CurrentState(), 1);

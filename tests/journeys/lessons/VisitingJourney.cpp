@@ -185,17 +185,19 @@ TEST_F(Visiting, ATeacherPlaysFoldersAndSeesTheirErrors)
         {"LessonsData.csv", "header\nTheme;t;good;1;Good"},
         {"good/good.csv", "header\n1;audio;intro\n2;hands;1;0;abacus;seq;false;false;false;false;false;set2;1"},
         {"good/audio/intro.mp3", clip},
+        {"good/audio/unused.mp3", "no sound at all"},
         {"mute/mute.csv", "header\n1;audio;step2"},
         {"mute/audio/intro.mp3", clip},
         {"mute/audio/step2.MP3", clip},
         {"blank/blank.csv", "header"},
-        {"lost/audio/intro.mp3", clip},
     };
     for (const auto& [name, bytes] : files)
         AtomicFile::Write(folder + '/' + name, bytes);
 
     Start(Editions::Workbench());
     Click("LessonBenchButton");
+    Run(1);
+    AtomicFile::Write(folder + "/lost/audio/intro.mp3", clip); // added while the program runs
     const auto pick = [this](const QString& name) {
         Click("OpenLessons");
         Run(0.3);

@@ -89,6 +89,35 @@ TEST_F(GameSetup, ATapOnTheSpeedLeavesPicksThatStep)
     EXPECT_EQ(TextOf("Speed/Value"), "1.4") << "the leaves follow the buttons";
 }
 
+TEST_F(GameSetup, TheBoardShowsItsNumbersWithTheLanguagesDecimalMark)
+{
+    struct Case
+    {
+        SystemLanguage language;
+        QString speed;
+        QString gameTime;
+    };
+    const Case cases[] = {{SystemLanguage::German, "1,4", "0,33"}, {SystemLanguage::English, "1.4", "0.33"}};
+    OpenAsGuest();
+    Chosen().UpdateSpeed(9);
+    for (const Case& shown : cases) {
+        Session::ChangeLanguage(shown.language);
+        EXPECT_EQ(TextOf("Speed/Value"), shown.speed) << "at once on a change of language";
+    }
+    Click("KelintaPanel/Quit");
+    AwaitCamera();
+    OpenGame(GameType::Multiply);
+    for (const Case& shown : cases) {
+        Session::ChangeLanguage(shown.language);
+        EXPECT_EQ(TextOf("GameTime/Value"), shown.gameTime);
+    }
+    Session::ChangeLanguage(SystemLanguage::German);
+    Click("GameTime/More");
+    Click("GameTime/Less");
+    EXPECT_EQ(TextOf("GameTime/Value"), "0,33") << "also when the value changes";
+    Screenshot("game-time-de");
+}
+
 TEST_F(GameSetup, TheChooserStopsAtTheSchoolsLimit)
 {
     EnterAs(Demo::Brother);
@@ -108,6 +137,22 @@ TEST_F(GameSetup, TheChooserStopsAtTheSchoolsLimit)
     for (const int level : {16, 0, 1, 2, 3, 4, 1})
         Click(QString("TopicChooser/Topic%1").arg(level));
     EXPECT_THAT(Chosen().ThemeIds, ElementsAre(16, 0, 2, 3)) << "five at most, and the main one stays";
+}
+
+TEST_F(GameSetup, ALateReplyOfTheSchoolLeavesTheChildsChoiceOnTheChooser)
+{
+    EnterAs(Demo::Advanced);
+    OpenGame(GameType::PlusMinus);
+    School().Faults().Slow("students/last-topic", std::chrono::seconds(3), 1);
+    OpenTopics();
+    Click("TopicChooser/Topic2");
+    Run(4);
+    QList<bool> selected;
+    for (int level = 0; level < 5; ++level)
+        selected.append(Find<Button>(QString("TopicChooser/Topic%1").arg(level))->Selected());
+    EXPECT_THAT(selected, ElementsAre(true, true, true, false, false)) << "not the school's limit";
+    Click("Confirm");
+    EXPECT_THAT(Chosen().ThemeIds, ElementsAre(2));
 }
 
 TEST_F(GameSetup, ATeacherHasMoreOptions)
@@ -156,6 +201,26 @@ TEST_F(GameSetup, AHomeworkPresetsTheBoard)
     EXPECT_THAT(Chosen().Multipliers(), ElementsAre(11));
     EXPECT_EQ(TextOf("GameTime/Value"), "0.33");
     Screenshot("factors");
+}
+
+TEST_F(GameSetup, AOneLineHomeworkDoesNotShortenTheNext)
+{
+    EnterAs(Demo::Advanced);
+    OpenGame(GameType::Plus);
+    ManualHomeworkResponse homework;
+    homework.gameType = GameType::Plus;
+    homework.topic = {1};
+    homework.digits = 1;
+    homework.game_count = 1;
+    homework.actions = 20;
+    homework.oneString = true;
+    Chosen().PresetGame(homework);
+    ASSERT_EQ(Chosen().Actions(), 20);
+    homework.actions = 50;
+    homework.oneString = false;
+    Chosen().PresetGame(homework);
+    EXPECT_EQ(Chosen().Actions(), 50);
+    EXPECT_EQ(TextOf("Actions/Value"), "50");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "app/session/Session.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/FillBar.h"
+#include "engine/world/ModelAsset.h"
+#include "tests/support/GameJourney.h"
 #include "tests/support/StudentJourney.h"
 
 #include <QDirIterator>
@@ -127,6 +129,31 @@ TEST_F(Bundles, ALateDownloadServesTheNextVisit)
     EXPECT_TRUE(IsInRoom());
     SignOut();
     ExpectRoom(false);
+}
+
+class LateBundle : public GameJourney
+{};
+
+TEST_F(LateBundle, GrandpasClipsAreReadAgainWhenTheRoomTakesHimUp)
+{
+    School().Faults().Slow("bundles/Dad", 20s);
+    EnterAsGuest();
+    Session& session = *Session::I();
+    ASSERT_TRUE(session.assetLoader->useDefaultBundles);
+    EXPECT_TRUE(session.useDefaultAnimations);
+    Run(20);
+    ASSERT_TRUE(session.assetLoader->bundleLoaded);
+
+    OpenGame(GameType::Map);
+    ASSERT_TRUE(WaitFor("MapPanel"));
+    Click("MapPanel/Quit");
+    ASSERT_TRUE(RunUntil(IsInRoom));
+    Run(1);
+    ASSERT_FALSE(session.assetLoader->useDefaultBundles) << "the room now stands on the downloaded bundles";
+    EXPECT_FALSE(session.useDefaultAnimations);
+    std::map<QString, float> downloaded = session.assetLoader->ModelOf(AssetLoader::DadBundle)->ClipLengths();
+    downloaded.erase("Idle");
+    EXPECT_EQ(session.AnimationLengths, downloaded);
 }
 
 namespace {

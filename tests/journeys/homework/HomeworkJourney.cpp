@@ -216,6 +216,7 @@ TEST_F(DailyHomework, TimeRunsOutAndLeavingUploadsTheHeldBackTry)
     EXPECT_EQ(Uploaded(), "W");
     EXPECT_TRUE(IsShown("PlusMinusProp")) << "the upload's end opens nothing";
     EXPECT_FALSE(IsShown("TimerPanel"));
+    EXPECT_TRUE(Find("SchoolPanel/Feedback").IsActive()) << "the idle room gives the feedback button back";
 }
 
 TEST_F(DailyHomework, MultiplicationRunsAgainstItsOwnTimer)

@@ -205,6 +205,7 @@ TEST_F(DailyHomework, TimeRunsOutAndLeavingUploadsTheHeldBackTry)
 {
     PlanOneSet("playtime = 2");
     Arrive();
+    EXPECT_FALSE(IsShown("OlympicProp")) << "the homework view has no olympiad";
     StartSet();
     Answer(1);
     EXPECT_EQ(TextOf("TimerPanel"), "00:00");

@@ -205,6 +205,7 @@ TEST_F(DailyHomework, TimeRunsOutAndLeavingUploadsTheHeldBackTry)
 {
     PlanOneSet("playtime = 2");
     Arrive();
+    EXPECT_FALSE(IsShown("OlympicProp")) << "the homework view has no olympiad";
     StartSet();
     Answer(1);
     EXPECT_EQ(TextOf("TimerPanel"), "00:00");
@@ -216,6 +217,7 @@ TEST_F(DailyHomework, TimeRunsOutAndLeavingUploadsTheHeldBackTry)
     EXPECT_EQ(Uploaded(), "W");
     EXPECT_TRUE(IsShown("PlusMinusProp")) << "the upload's end opens nothing";
     EXPECT_FALSE(IsShown("TimerPanel"));
+    EXPECT_TRUE(Find("SchoolPanel/Feedback").IsActive()) << "the idle room gives the feedback button back";
 }
 
 TEST_F(DailyHomework, MultiplicationRunsAgainstItsOwnTimer)

@@ -128,6 +128,7 @@ TEST_F(GameSetup, TheChooserStopsAtTheSchoolsLimit)
     Click("Confirm");
     AwaitMenu();
     EXPECT_THAT(Chosen().ThemeIds, ElementsAre(4)) << "friend 5";
+    EXPECT_EQ(TextOf("SettingsBoard/Topics"), "Friends 5") << "the board names the chosen topic";
 
     Click("KelintaPanel/Quit");
     AwaitCamera();

@@ -34,6 +34,18 @@ TEST_F(Shelf, APropFliesToTheIndicatorWhichLeadsBack)
     EXPECT_EQ(SceneCamera::Instance->CurrentCameraPlace, SceneCameraPlace::GameSelection);
 }
 
+TEST_F(Shelf, ARoundBegunWhileThePropFliesLocksTheIndicator)
+{
+    Enter();
+    Click("MinusProp");
+    Run(0.3);
+    GameTypeIndicator::I()->ToggleTrigger(false);
+    AwaitCamera();
+    ASSERT_EQ(Find("Indicator").Get()->property("part"), "Minus");
+    ClickAt(PlaceOf(Find("Indicator")));
+    EXPECT_TRUE(IsShown("Indicator")) << "the landed prop is locked too";
+}
+
 TEST_F(Shelf, OpensOnlyTheGamesOfAPupilsLastTopic)
 {
     EnterAs(Demo::Beginner);

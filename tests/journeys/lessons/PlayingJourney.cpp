@@ -30,6 +30,17 @@ protected:
                     ElementsAre("beads_en:0!", "direct_en:0!", "helper-plus_en:0!", "helper-minus_en:0!"));
     }
 
+    /// A lesson of the given script, begun with a device in use.
+    Standin::Abacus& StartLessonOnDevice(const QStringList& script)
+    {
+        auto& device = AddAbacus();
+        ServeScript(script);
+        EnterSchool();
+        UseAbacus(device);
+        StartLesson();
+        return device;
+    }
+
     static bool IsSpeaking() { return Find<AudioSource>("Presenter")->IsPlaying(); }
 };
 
@@ -91,11 +102,7 @@ TEST_F(Playing, TheWholeCourseOnTheDevice)
 
 TEST_F(Playing, TheDeviceIsAskedForTheFirstNumberAndItsHintRepeatsTheStep)
 {
-    auto& device = AddAbacus();
-    ServeScript({Row("abacus", "false", "set2:900;5"), "audio;goodbye"});
-    EnterSchool();
-    UseAbacus(device);
-    StartLesson();
+    auto& device = StartLessonOnDevice({Row("abacus", "false", "set2:900;5"), "audio;goodbye"});
     ASSERT_TRUE(WaitForText("Выставь число 2"));
     Run(0.3);
     Screenshot("set-first");
@@ -133,11 +140,7 @@ TEST_F(Playing, ABeadMovedOnTheWayShowsWhatIsStillMissing)
 
 TEST_F(Playing, OnTheDeviceOnlyTheStepsOwnTimeBringsAHint)
 {
-    auto& device = AddAbacus();
-    ServeScript({Row("abacus", "false", "3"), "audio;goodbye"});
-    EnterSchool();
-    UseAbacus(device);
-    StartLesson();
+    auto& device = StartLessonOnDevice({Row("abacus", "false", "3"), "audio;goodbye"});
     ASSERT_TRUE(WaitForCaption("+3"));
     Run(7);
     EXPECT_FALSE(Lessons().wasHint) << "the screen's hint moment has passed, the number's time has not";

@@ -40,6 +40,23 @@ protected:
             {_lifetime, [this](const std::optional<ServerStatusCommand>& /*status*/) { answers += 2; }});
     }
 
+    /// The school goes away while a request waits, and the panel has been up for so long.
+    void GoOfflineFor(double seconds)
+    {
+        SignInAndSettle();
+        School().Stop();
+        AskForLimits();
+        ASSERT_TRUE(WaitFor("OfflinePanel"));
+        Run(seconds);
+    }
+
+    /// As when other news, a sequence or another answer, takes the panel away while the request still waits.
+    void HidePanelMeanwhile()
+    {
+        Singleton<IPanelSwitcher>::I()->GoOfflinePanel(false);
+        Run(1);
+    }
+
     int answers = 0;
 
 private:
@@ -103,14 +120,8 @@ TEST_F(Outage, TheReturnIsAnnouncedOnceAfterEveryWaitingRequest)
 
 TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
 {
-    SignInAndSettle();
-    School().Stop();
-    AskForLimits();
-    ASSERT_TRUE(WaitFor("OfflinePanel"));
-    Run(5);
-    // As when a sequence arrives while this request still waits.
-    Singleton<IPanelSwitcher>::I()->GoOfflinePanel(false);
-    Run(1);
+    ASSERT_NO_FATAL_FAILURE(GoOfflineFor(5));
+    HidePanelMeanwhile();
     EXPECT_FALSE(IsShown("Note")) << "the connection has not come back";
 
     // Back before the next try, which the hidden panel does not see.
@@ -123,15 +134,9 @@ TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
 
 TEST_F(Outage, APanelReopenedAfterTheFourthTryStillOffersTheExit)
 {
-    SignInAndSettle();
-    School().Stop();
-    AskForLimits();
-    ASSERT_TRUE(WaitFor("OfflinePanel"));
-    Run(35);
+    ASSERT_NO_FATAL_FAILURE(GoOfflineFor(35));
     ASSERT_TRUE(IsShown("OfflinePanel/Exit"));
-    // As when another answer arrives while this request still waits.
-    Singleton<IPanelSwitcher>::I()->GoOfflinePanel(false);
-    Run(1);
+    HidePanelMeanwhile();
     EXPECT_FALSE(IsShown("OfflinePanel"));
 
     Run(5);

@@ -117,6 +117,33 @@ TEST_F(HandsTest, TheRightFingerStaysOnTheRightBeadInEveryMove)
     }
 }
 
+TEST_F(HandsTest, AMoveBegunBeforeTheLastHasEndedHasTheHandToItself)
+{
+    using AbacusAnimationHelper::GetHandAction;
+    player->SetHandsActive(true);
+    player->hands->Activate();
+    Hand* hand = player->hands->rightHand;
+    const Lifetime owner;
+    int ends = 0;
+    hand->Reset({owner, [&] { ++ends; }});
+    abacus->SetNumber(3);
+    hand->ToActionMove(GetHandAction(0, {3, true}), 0, true);
+    Frames::Step(3);
+
+    // Told while the first clip has yet to push its beads and end, the next move waits long after both were due.
+    hand->ToActionMove(GetHandAction(0, {30, true}), 3, true);
+    Frames::Run(2);
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(hand->Column(), 1);
+
+    // Nor does the end of the way back to rest end a move begun on the way.
+    hand->ToStart();
+    hand->ToActionMove(GetHandAction(0, {3, true}), 3, true);
+    Frames::Run(2);
+    EXPECT_EQ(hand->Column(), 0);
+}
+
 TEST_F(HandsTest, ADemonstrationSetsWorksShowsAndClears)
 {
     Screenshot("classroom");
@@ -158,6 +185,17 @@ TEST_F(HandsTest, ASlideClearsWhatWasLeftButNotWhatIsSetAfterIt)
     Demonstrate(300, GameType::Plus, 100);
     RunToTheEnd();
     EXPECT_THAT(endedAt, ElementsAre(400));
+
+    // A slow frame carries the fingertip past several rods at once.
+    Show(9'999'999);
+    player->SetHandsActive(true);
+    player->hands->Activate();
+    player->hands->rightHand->ToActionMove(
+        AbacusAnimationHelper::GetHandAction(9'999'999, {.rightHand = true, .reset = true}), 0, false);
+    for (int frame = 0; frame < 4; ++frame)
+        FrameLoop::Step(0.25);
+    Frames::Run(1);
+    EXPECT_EQ(Shown(), 0);
 }
 
 TEST_F(HandsTest, StoppingMidMoveLeavesNothingForTheNextDemonstration)

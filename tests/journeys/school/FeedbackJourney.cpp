@@ -102,11 +102,27 @@ TEST_F(Feedback, RefusesBlanksBadAddressesAndSmuggledHeaders)
     Fill("FeedbackPanel/Message", "  ");
     Click("FeedbackPanel/Send");
     EXPECT_EQ(Find<Field>("FeedbackPanel/Message")->placeholder->Color(), Theme::Berry());
+    EXPECT_EQ(Find<Field>("FeedbackPanel/Message")->Text(), "");
+    EXPECT_TRUE(Shows(Said("FeedbackMessagePlaceholderText"))) << "The blanks would hide the red placeholder";
 
     Fill("FeedbackPanel/Message", "Hello");
     Fill("FeedbackPanel/Email", "mia");
     Click("FeedbackPanel/Send");
     EXPECT_TRUE(Shows(Said("WrongLoginFormat")));
+
+    // Addresses that the form's check lets through, yet that would end early in the mail's commands and headers. The
+    // field drops typed blanks, but the school's contact comes from the server.
+    const std::pair<QString, QString> crooked[] = {
+        {"all@school.test>,<mia", "office@school.test"},
+        {Demo::Beginner.email, "office@school.test all@school.test"},
+    };
+    for (const auto& [sender, recipient] : crooked) {
+        Fill("FeedbackPanel/Email", sender);
+        Session::I()->contactFranchizeEmail = recipient;
+        Click("FeedbackPanel/Send");
+        EXPECT_TRUE(WaitForText("address is not valid")) << sender.toStdString() << " to " << recipient.toStdString();
+        EXPECT_TRUE(RunUntil([] { return !Shows("address is not valid"); }));
+    }
 
     Fill("FeedbackPanel/Email", Demo::Beginner.email);
     Session::I()->UserName = "Mia\r\nBcc: all@school.test";

@@ -132,6 +132,54 @@ TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
     Screenshot("back-online");
 }
 
+namespace {
+
+struct Unanswered
+{
+    const char* name;
+    bool otherNews;
+    bool answeredMeanwhile;
+};
+
+void PrintTo(const Unanswered& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const Unanswered UnansweredRows[] = {
+    {"PanelStillShown", false, false},
+    {"PanelTakenAwayByOtherNews", true, false},
+    {"AnotherRequestAnswered", false, true},
+};
+
+} // namespace
+
+class DroppedWithTheUser : public Outage, public testing::WithParamInterface<Unanswered>
+{};
+
+/// A request that is dropped when the user changes ends without an answer: the panel goes with it, but the return is
+/// told only when a server has answered since the last failed try.
+TEST_P(DroppedWithTheUser, TellsOfAReturnOnlyAfterAnAnswer)
+{
+    const Unanswered& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(GoOfflineFor(5));
+    if (row.otherNews)
+        HidePanelMeanwhile();
+    if (row.answeredMeanwhile) {
+        School().Start();
+        AskForLimits();
+        ASSERT_TRUE(RunUntil([this] { return answers == 1; }, 3));
+    }
+
+    Session::I()->LogOut();
+    EXPECT_EQ(WaitForText(Said("connection_stable"), 8), row.answeredMeanwhile);
+    EXPECT_FALSE(IsShown("OfflinePanel"));
+    EXPECT_EQ(answers, row.answeredMeanwhile ? 1 : 0) << "the waiting request was delivered after all";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DroppedWithTheUser, testing::ValuesIn(UnansweredRows),
+                         testing::PrintToStringParamName());
+
 TEST_F(Outage, APanelReopenedAfterTheFourthTryStillOffersTheExit)
 {
     ASSERT_NO_FATAL_FAILURE(GoOfflineFor(35));

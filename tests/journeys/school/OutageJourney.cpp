@@ -201,23 +201,36 @@ TEST_F(Outage, ALaunchWithoutAServerNeverClaimsAConnectionAndCanBeLeft)
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+/// Whether the school refuses or answers without numbers, the sequence is asked for again behind one panel.
 TEST_F(Outage, AMissingSequenceIsExplainedUntilOneArrives)
 {
+    struct Way
+    {
+        const char* name;
+        Standin::Reply reply;
+    };
+    const Way ways[] = {{"an error body", Standin::Reply::Error(400, "No exercise")},
+                        {"a reply without numbers", Standin::Reply::Bare(Json::object())}};
     SignInAndSettle();
-    School().Faults().ErrorBody("api/getDedSeq", "No exercise");
-    const Lifetime waiting;
-    Session::I()->RequestKelintaSequence({.themeIds = {0}, .length = 2}, {waiting, [this] { ++answers; }});
-    ASSERT_TRUE(WaitFor("OfflinePanel/Exit"));
-    EXPECT_TRUE(Shows(Said("error_request")));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        answers = 0;
+        School().ForgetRequests();
+        School().Faults().Canned("api/getDedSeq", way.reply);
+        const Lifetime waiting;
+        Session::I()->RequestKelintaSequence({.themeIds = {0}, .length = 2}, {waiting, [this] { ++answers; }});
+        ASSERT_TRUE(WaitFor("OfflinePanel/Exit"));
+        EXPECT_TRUE(Shows(Said("error_request")));
 
-    Run(1);
-    EXPECT_EQ(School().Requests("status").size(), 1u) << "The checks are not restarted by each try";
-    EXPECT_TRUE(Shows(Said("error_request"))) << "The server passes its check, and the reason stays";
-    Screenshot("no-sequence");
+        Run(1);
+        EXPECT_EQ(School().Requests("status").size(), 1u) << "The checks are not restarted by each try";
+        EXPECT_TRUE(Shows(Said("error_request"))) << "The server passes its check, and the reason stays";
+        Screenshot("no-sequence");
 
-    School().Faults().Clear();
-    EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 2));
-    EXPECT_FALSE(IsShown("OfflinePanel"));
+        School().Faults().Clear();
+        EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 2));
+        EXPECT_FALSE(IsShown("OfflinePanel"));
+    }
 }
 
 TEST_F(Outage, TwoRequestsShareOneResume)

@@ -55,7 +55,11 @@ Task<ApiReply> Exchange::Run()
 
         const std::optional<PayloadBase> error = ReadError(reply);
         if (std::optional<ApiReply> end = HandleFailure(reply, error)) {
-            _offline.Withdraw();
+            // A readable refusal is the server's answer; a sign-in or a payment given up after a failed try has none.
+            if (error)
+                _offline.Withdraw();
+            else
+                _offline.Abandon();
             co_return std::move(*end);
         }
 
@@ -66,7 +70,7 @@ Task<ApiReply> Exchange::Run()
             co_await Until([&] { return ApiHelper::GetWaitSeconds(start) <= 0.0f || IsDropped(); });
         }
     }
-    _offline.Withdraw();
+    _offline.Abandon();
     co_return Outcome::Dropped;
 }
 

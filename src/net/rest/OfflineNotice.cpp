@@ -10,6 +10,7 @@ void OfflineNotice::Show(float seconds)
 {
     if (++_failures == 1)
         ++_claims;
+    _answered = false;
 
     auto* panel = Singleton<IOfflinePanel>::I();
     if (!panel)
@@ -23,11 +24,29 @@ void OfflineNotice::Show(float seconds)
 
 void OfflineNotice::Withdraw()
 {
+    if (_failures > 0)
+        _answered = true;
+    Release();
+}
+
+void OfflineNotice::Abandon()
+{
+    Release();
+}
+
+void OfflineNotice::Release()
+{
     if (std::exchange(_failures, 0) > 0 && --_claims == 0 && !ApiHelper::quitting)
-        Hide();
+        HidePanel();
 }
 
 void OfflineNotice::Hide()
+{
+    _answered = true;
+    HidePanel();
+}
+
+void OfflineNotice::HidePanel()
 {
     if (auto* panel = Singleton<IOfflinePanel>::I())
         panel->GoOfflinePanel(false);

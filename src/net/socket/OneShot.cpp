@@ -94,9 +94,13 @@ Routine OneShot::SendRequestWS(QString url, std::optional<QString> data, Answer 
                 continue;
         }
         // The claim goes first, so that the panel can tell that this was the last request to wait.
-        offline.Withdraw();
-        if (!attempt.error && usesPanel)
-            OfflineNotice::Hide();
+        if (attempt.error) {
+            offline.Abandon();
+        } else {
+            offline.Withdraw();
+            if (usesPanel)
+                OfflineNotice::Hide();
+        }
         callback(attempt.socket, attempt.message);
         break;
     }

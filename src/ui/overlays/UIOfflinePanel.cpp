@@ -68,8 +68,10 @@ void UIOfflinePanel::OnDisable()
 void UIOfflinePanel::AnnounceRecovery()
 {
     // A change of panels also hides this one, and that is no news about the connection while a request still waits.
-    if (_recoveryOwed && !Api::OfflineNotice::IsAnyRetrying()) {
-        _recoveryOwed = false;
+    if (!_recoveryOwed || Api::OfflineNotice::IsAnyRetrying())
+        return;
+    _recoveryOwed = false;
+    // Requests that ended without an answer leave the connection as it was.
+    if (Api::OfflineNotice::IsAnswered())
         Session::ShowMessage("connection_stable");
-    }
 }

@@ -132,6 +132,54 @@ TEST_F(Outage, APanelThatOtherNewsTookAwayStillHearsOfTheReturn)
     Screenshot("back-online");
 }
 
+namespace {
+
+struct Unanswered
+{
+    const char* name;
+    bool otherNews;
+    bool answeredMeanwhile;
+};
+
+void PrintTo(const Unanswered& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const Unanswered UnansweredRows[] = {
+    {"PanelStillShown", false, false},
+    {"PanelTakenAwayByOtherNews", true, false},
+    {"AnotherRequestAnswered", false, true},
+};
+
+} // namespace
+
+class DroppedWithTheUser : public Outage, public testing::WithParamInterface<Unanswered>
+{};
+
+/// A request that is dropped when the user changes ends without an answer: the panel goes with it, but the return is
+/// told only when a server has answered since the last failed try.
+TEST_P(DroppedWithTheUser, TellsOfAReturnOnlyAfterAnAnswer)
+{
+    const Unanswered& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(GoOfflineFor(5));
+    if (row.otherNews)
+        HidePanelMeanwhile();
+    if (row.answeredMeanwhile) {
+        School().Start();
+        AskForLimits();
+        ASSERT_TRUE(RunUntil([this] { return answers == 1; }, 3));
+    }
+
+    Session::I()->LogOut();
+    EXPECT_EQ(WaitForText(Said("connection_stable"), 8), row.answeredMeanwhile);
+    EXPECT_FALSE(IsShown("OfflinePanel"));
+    EXPECT_EQ(answers, row.answeredMeanwhile ? 1 : 0) << "the waiting request was delivered after all";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DroppedWithTheUser, testing::ValuesIn(UnansweredRows),
+                         testing::PrintToStringParamName());
+
 TEST_F(Outage, APanelReopenedAfterTheFourthTryStillOffersTheExit)
 {
     ASSERT_NO_FATAL_FAILURE(GoOfflineFor(35));
@@ -153,23 +201,36 @@ TEST_F(Outage, ALaunchWithoutAServerNeverClaimsAConnectionAndCanBeLeft)
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+/// Whether the school refuses or answers without numbers, the sequence is asked for again behind one panel.
 TEST_F(Outage, AMissingSequenceIsExplainedUntilOneArrives)
 {
+    struct Way
+    {
+        const char* name;
+        Standin::Reply reply;
+    };
+    const Way ways[] = {{"an error body", Standin::Reply::Error(400, "No exercise")},
+                        {"a reply without numbers", Standin::Reply::Bare(Json::object())}};
     SignInAndSettle();
-    School().Faults().ErrorBody("api/getDedSeq", "No exercise");
-    const Lifetime waiting;
-    Session::I()->RequestKelintaSequence({.themeIds = {0}, .length = 2}, {waiting, [this] { ++answers; }});
-    ASSERT_TRUE(WaitFor("OfflinePanel/Exit"));
-    EXPECT_TRUE(Shows(Said("error_request")));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        answers = 0;
+        School().ForgetRequests();
+        School().Faults().Canned("api/getDedSeq", way.reply);
+        const Lifetime waiting;
+        Session::I()->RequestKelintaSequence({.themeIds = {0}, .length = 2}, {waiting, [this] { ++answers; }});
+        ASSERT_TRUE(WaitFor("OfflinePanel/Exit"));
+        EXPECT_TRUE(Shows(Said("error_request")));
 
-    Run(1);
-    EXPECT_EQ(School().Requests("status").size(), 1u) << "The checks are not restarted by each try";
-    EXPECT_TRUE(Shows(Said("error_request"))) << "The server passes its check, and the reason stays";
-    Screenshot("no-sequence");
+        Run(1);
+        EXPECT_EQ(School().Requests("status").size(), 1u) << "The checks are not restarted by each try";
+        EXPECT_TRUE(Shows(Said("error_request"))) << "The server passes its check, and the reason stays";
+        Screenshot("no-sequence");
 
-    School().Faults().Clear();
-    EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 2));
-    EXPECT_FALSE(IsShown("OfflinePanel"));
+        School().Faults().Clear();
+        EXPECT_TRUE(RunUntil([this] { return answers == 1; }, 2));
+        EXPECT_FALSE(IsShown("OfflinePanel"));
+    }
 }
 
 TEST_F(Outage, TwoRequestsShareOneResume)

@@ -323,8 +323,7 @@ void UIKelintaGamePanel::StopPlaying()
 {
     readySteadyGoCrt.Stop();
     _deviceWait.Stop();
-    if (std::exchange(gameActive, false) && Session::I())
-        Session::I()->PauseTimer();
+    gameActive = false;
 }
 
 void UIKelintaGamePanel::OnDisable()

@@ -105,7 +105,9 @@ Routine NewRoomController::FollowStep(int index)
     } else if (step && TestStepGameManager::CurrentValue() == _result) {
         // The beads were heard of before the device's verdict on them.
         step->correct = true;
-        answerTime = Time::Calendar().toMSecsSinceEpoch() - qint64(step->startStepTime);
+        // Beads that were right before the device began to wait took no time, as the device's own record says.
+        const bool wasAwaited = step->startStepTime != 0;
+        answerTime = wasAwaited ? Time::Calendar().toMSecsSinceEpoch() - qint64(step->startStepTime) : 0;
     }
 
     Operation& operation = _currentSeq->operations[index];

@@ -1,6 +1,8 @@
 #include "device/EKManager.h"
+#include "device/games/TestStepGameManager.h"
 #include "tests/journeys/homework/HomeworkVisit.h"
 
+using Standin::AbacusFault;
 using Standin::Manner;
 
 namespace {
@@ -47,6 +49,24 @@ TEST_F(DeviceHomework, EveryStepIsFollowedOnTheBeads)
     EXPECT_TRUE(Room().CurrentSequence()->IsAllCorrect());
     Press(abacus);
     EXPECT_EQ(AwaitUpload(), "RR");
+}
+
+TEST_F(DeviceHomework, BeadsSetBeforeTheDeviceWaitsCountAsAnInstantAnswer)
+{
+    Standin::Abacus& abacus = StartOnDevice("playtime = 5", Manner::Idle);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Room().CurrentSequence() && abacus.Steps().State() == Standin::Wire::StepState::WaitStart; }));
+    const int first = Room().CurrentSequence()->operations.front().GetNumber();
+    abacus.SetBeads(first);
+    ASSERT_TRUE(RunUntil([&] { return TestStepGameManager::CurrentValue() == first; }));
+    // The room hears nothing more, so the device never tells it that it began to wait on the first number.
+    abacus.SetFault(AbacusFault::Silent);
+
+    const std::vector<Operation>& played = Room().CurrentSequence()->operations;
+    ASSERT_TRUE(RunUntil([&] { return played.back().time != played.back().startTime; }));
+    EXPECT_TRUE(played.front().correct);
+    EXPECT_EQ(played.front().answerTime, 0);
+    EXPECT_EQ(played.back().time, played.back().startTime + played.front().time) << "the time saved goes to the last";
 }
 
 TEST_F(DeviceHomework, AHintSpoilsItsOwnAnswerButNoLaterOne)

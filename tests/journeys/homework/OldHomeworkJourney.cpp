@@ -9,6 +9,8 @@
 #include "student/progress/UINewStatPanel.h"
 #include "tests/support/DeviceJourney.h"
 
+#include <QQuickWindow>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -153,6 +155,29 @@ TEST_F(OldHomework, CancellingHomeworkThatIsDueSignsOut)
     Open("Manual");
     Click("CancelHomework");
     EXPECT_TRUE(WaitFor("UserTypePanel"));
+}
+
+TEST_F(OldHomework, ComingBackToTheAppWhileAnAnswerIsJudgedStaysAtTheHomework)
+{
+    manualSets = {{0, R"({"topic":[1,0,0,0,0,0,0,0,0,0],"digits":1,"game_count":2,"id":"a","date":"2026-03-16",
+                          "speed":1,"actions":2})"}};
+    ServeManualSets();
+    Open("Manual");
+    Click("StartHomework");
+    ASSERT_TRUE(WaitFor("Numpad"));
+    Run(2);
+    Click("Numpad/Key3");
+    Click("Numpad/Submit");
+    // Away for a moment while grandpa still reacts: coming back leads to the homework.
+    Window().setWindowStates(Qt::WindowMinimized);
+    Step();
+    Window().setWindowStates(Qt::WindowNoState);
+    ASSERT_TRUE(WaitFor("HomeworkHeader"));
+
+    Run(8);
+    EXPECT_FALSE(IsShown("KelintaGamePanel") || IsShown("Numpad"));
+    EXPECT_EQ(School().Requests("api/getDedSeq").size(), 1u) << "the next example began by itself";
+    EXPECT_EQ(TextOf("HomeworkHeader"), "Homework for 2026-03-16");
 }
 
 TEST_F(OldHomework, AutomaticSetsFollowTheTimeLeftUntilTheCycleIsDone)

@@ -194,12 +194,17 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     QQuickItem* list = *std::ranges::find_if(lists, [](QQuickItem* item) { return item->inherits("QQuickFlickable"); });
     EXPECT_TRUE(RunUntil([&] { return list->property("flicking").toBool(); }, 5)) << "new lines push the list on";
 
-    // The link's lamp in the strip opens the panel with the link's lines, and only closes it when it is open.
+    // The link's lamp in the strip opens the panel with the link's lines, and only closes it when it is open: the
+    // panel opened again from the summary shows the rows.
     const auto lamps = Find("DeviceMonitor").GetComponentsInChildren<EKIndicator>();
     EKIndicator* lamp = *std::ranges::find_if(lamps, [](const EKIndicator* each) { return each->sendIcon; });
     lamp->OnClick();
     Step();
     EXPECT_FALSE(IsShown("MonitorPanel") || IsShown("MonitorLog"));
+    Click("MonitorSummary");
+    EXPECT_TRUE(IsShown("MonitorPanel"));
+    EXPECT_FALSE(IsShown("MonitorLog"));
+    Click("MonitorSummary");
     lamp->OnClick();
     Step();
     EXPECT_TRUE(IsShown("MonitorPanel") && IsShown("MonitorLog"));

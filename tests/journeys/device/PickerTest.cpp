@@ -75,6 +75,8 @@ TEST_F(Picker, AFoundDeviceIsPickedConnectedAndReleased)
     EXPECT_THAT(Options(), ElementsAre("Not selected", mine.Mac()));
     Click("AbacusPicker/Close");
     EXPECT_FALSE(IsShown("LessonMenu"));
+    OpenPicker();
+    EXPECT_THAT(Options(), ElementsAre("Not selected", mine.Mac())) << "a deleted device waits to be found again";
 }
 
 TEST_F(Picker, AfterARestartTheSavedAddressIsTriedFirstAndSigningOutUnassigns)

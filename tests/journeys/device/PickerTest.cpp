@@ -8,6 +8,7 @@
 #include "device/monitor/EKMonitorItem.h"
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
+#include "device/ui/SchoolAbacusPanel.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Dropdown.h"
@@ -77,6 +78,22 @@ TEST_F(Picker, AFoundDeviceIsPickedConnectedAndReleased)
     EXPECT_FALSE(IsShown("LessonMenu"));
     OpenPicker();
     EXPECT_THAT(Options(), ElementsAre("Not selected", mine.Mac())) << "a deleted device waits to be found again";
+}
+
+TEST_F(Picker, ASavedDeviceKeepsItsNumberWhenItIsFound)
+{
+    auto& abacus = AddAbacus();
+    EnterAs(Demo::Beginner);
+    EKelintasDB::SaveNewEA(abacus.Mac(), "7", {});
+    const auto icons = [] { return Find("AbacusPicker").GetComponentInChildren<SchoolAbacusPanel>()->OptionIcons(); };
+
+    OpenPicker();
+    EXPECT_THAT(icons(), ElementsAre("", "")) << "nothing is found yet";
+    EXPECT_EQ(TextOf("AbacusPicker/Header"), "Abacus: 7 (" + abacus.Mac() + ')')
+        << "a single device is chosen by itself";
+    ASSERT_TRUE(RunUntil([&] { return icons().value(1) == "wifi"; }, 5));
+    EXPECT_THAT(Options(), ElementsAre("Not selected", "7: " + abacus.Mac()));
+    EXPECT_EQ(EKConfig::LastMAC(), abacus.Mac());
 }
 
 TEST_F(Picker, AfterARestartTheSavedAddressIsTriedFirstAndSigningOutUnassigns)

@@ -40,14 +40,19 @@ QDateTime EKUtils::UnixTimeStampToDateTime(double unixTimeStamp)
 
 QString EKUtils::TimeOfDay(quint64 unixTime)
 {
+    return TimeOfDay(UnixTimeStampToDateTime(static_cast<double>(unixTime)));
+}
+
+QString EKUtils::TimeOfDay(const QDateTime& time)
+{
     bool known = false;
     const int language =
         QMetaEnum::fromType<QLocale::Language>().keyToValue(Lang::Current().Language().toUtf8(), &known);
     const QLocale culture(known ? QLocale::Language(language) : QLocale::English);
-    // The long format names the zone as well, and the time is always UTC.
+    // The long format names the zone as well, which a log line leaves out.
     static const QRegularExpression zone("[,\\s]*\\bt\\b");
     const QString format = culture.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
-    return culture.toString(UnixTimeStampToDateTime(static_cast<double>(unixTime)), format);
+    return culture.toString(time, format);
 }
 
 quint32 EKUtils::GetHash()

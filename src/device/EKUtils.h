@@ -19,6 +19,8 @@ std::chrono::milliseconds GetDiff(const QDateTime& dateTime);
 QDateTime UnixTimeStampToDateTime(double unixTimeStamp);
 /// The UTC time of day in the chosen language's long format, for log lines.
 QString TimeOfDay(quint64 unixTime);
+/// As above, in the time's own zone.
+QString TimeOfDay(const QDateTime& time);
 
 /// Identifies a task or step game; two calls within one millisecond give the same number.
 quint32 GetHash();

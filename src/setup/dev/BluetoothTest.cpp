@@ -1,6 +1,7 @@
 #include "setup/dev/BluetoothTest.h"
 
 #include "app/session/Session.h"
+#include "device/EKUtils.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenRotation.h"
@@ -53,8 +54,7 @@ void BluetoothTest::AddLog(const QString& text)
 {
     if (logs.size() >= MostLines)
         logs.removeFirst();
-    logs << StringEx::AddColorTag(Time::Calendar().toString("HH:mm:ss"), Colors::Yellow) + ": " +
-                RichText::Escape(text);
+    logs << StringEx::AddColorTag(EKUtils::TimeOfDay(Time::Calendar()), Colors::Yellow) + ": " + RichText::Escape(text);
     logsText->SetRichText(logs.join('\n'));
 }
 

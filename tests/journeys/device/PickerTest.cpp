@@ -8,6 +8,7 @@
 #include "device/monitor/EKMonitorItem.h"
 #include "device/registry/EKConfig.h"
 #include "device/registry/EKelintasDB.h"
+#include "device/ui/SchoolAbacusPanel.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Dropdown.h"
@@ -75,6 +76,24 @@ TEST_F(Picker, AFoundDeviceIsPickedConnectedAndReleased)
     EXPECT_THAT(Options(), ElementsAre("Not selected", mine.Mac()));
     Click("AbacusPicker/Close");
     EXPECT_FALSE(IsShown("LessonMenu"));
+    OpenPicker();
+    EXPECT_THAT(Options(), ElementsAre("Not selected", mine.Mac())) << "a deleted device waits to be found again";
+}
+
+TEST_F(Picker, ASavedDeviceKeepsItsNumberWhenItIsFound)
+{
+    auto& abacus = AddAbacus();
+    EnterAs(Demo::Beginner);
+    EKelintasDB::SaveNewEA(abacus.Mac(), "7", {});
+    const auto icons = [] { return Find("AbacusPicker").GetComponentInChildren<SchoolAbacusPanel>()->OptionIcons(); };
+
+    OpenPicker();
+    EXPECT_THAT(icons(), ElementsAre("", "")) << "nothing is found yet";
+    EXPECT_EQ(TextOf("AbacusPicker/Header"), "Abacus: 7 (" + abacus.Mac() + ')')
+        << "a single device is chosen by itself";
+    ASSERT_TRUE(RunUntil([&] { return icons().value(1) == "wifi"; }, 5));
+    EXPECT_THAT(Options(), ElementsAre("Not selected", "7: " + abacus.Mac()));
+    EXPECT_EQ(EKConfig::LastMAC(), abacus.Mac());
 }
 
 TEST_F(Picker, AfterARestartTheSavedAddressIsTriedFirstAndSigningOutUnassigns)
@@ -194,12 +213,17 @@ TEST_F(Monitor, TheWorkbenchShowsEachLinkAndItsTraffic)
     QQuickItem* list = *std::ranges::find_if(lists, [](QQuickItem* item) { return item->inherits("QQuickFlickable"); });
     EXPECT_TRUE(RunUntil([&] { return list->property("flicking").toBool(); }, 5)) << "new lines push the list on";
 
-    // The link's lamp in the strip opens the panel with the link's lines, and only closes it when it is open.
+    // The link's lamp in the strip opens the panel with the link's lines, and only closes it when it is open: the
+    // panel opened again from the summary shows the rows.
     const auto lamps = Find("DeviceMonitor").GetComponentsInChildren<EKIndicator>();
     EKIndicator* lamp = *std::ranges::find_if(lamps, [](const EKIndicator* each) { return each->sendIcon; });
     lamp->OnClick();
     Step();
     EXPECT_FALSE(IsShown("MonitorPanel") || IsShown("MonitorLog"));
+    Click("MonitorSummary");
+    EXPECT_TRUE(IsShown("MonitorPanel"));
+    EXPECT_FALSE(IsShown("MonitorLog"));
+    Click("MonitorSummary");
     lamp->OnClick();
     Step();
     EXPECT_TRUE(IsShown("MonitorPanel") && IsShown("MonitorLog"));

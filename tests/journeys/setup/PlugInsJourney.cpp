@@ -1,6 +1,7 @@
 #include "device/discovery/LocalScanManager.h"
 #include "device/registry/EKelintasDB.h"
 #include "engine/camera/CameraFeed.h"
+#include "engine/core/Time.h"
 #include "engine/platform/ScreenRotation.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Picture.h"
@@ -9,6 +10,8 @@
 #include "tests/setup/TiltedPhoto.h"
 #include "tests/setup/plugins/ScriptedAndroid.h"
 #include "tests/setup/plugins/ScriptedApple.h"
+
+#include <QRegularExpression>
 
 using testing::ElementsAre;
 
@@ -205,8 +208,12 @@ TEST_F(PlugIns, AnIphoneFindsABluetoothDevice)
     Step(2);
     EXPECT_FALSE(IsShown("BluetoothDevices"));
     Click("PlatformBenchButton");
+    // Log lines are stamped with the time of day as the chosen language writes it.
+    Time::SetCalendar(QDateTime({2026, 3, 16}, {21, 5, 7}));
     Click("Bluetooth");
     Step(2);
+    const QRegularExpression init(R"(^9:05:0\d PM: Init$)", QRegularExpression::MultilineOption);
+    EXPECT_FALSE(ShownTexts().filter(init).isEmpty()) << ShownTexts().join(" | ").toStdString();
     Click("Start discovery");
     ASSERT_TRUE(WaitForText("DeviceFound: Desk speaker"));
     EXPECT_THAT(Find<Dropdown>("BluetoothDevices")->Options(), ElementsAre("Desk speaker"));

@@ -92,6 +92,7 @@ TEST_F(Routes, TheGreenOneTakesTheChosenDeviceEachTime)
     int hidden = 0;
     WiFiSetup::hideSetupCallback.Subscribe(&first, [&] { ++hidden; });
 
+    QString chosen;
     for (const Standin::Abacus* abacus : {&second, &first}) {
         OpenFromDeviceButton();
         Click("StartPage/Green");
@@ -100,6 +101,9 @@ TEST_F(Routes, TheGreenOneTakesTheChosenDeviceEachTime)
         if (abacus == &first)
             Click("SetupLoading/Stop");
         ASSERT_TRUE(WaitForPage("DevicePage", 100));
+        // The closed picker behind the wizard hears of the devices found, and leaves the choice to the student.
+        EXPECT_EQ(EKConfig::LastMAC(), chosen);
+        EXPECT_FALSE(abacus->IsAssigned()) << "a device is taken before it is chosen";
         ClickText(abacus->Address().toString());
         Screenshot("devices");
         Next();
@@ -107,6 +111,7 @@ TEST_F(Routes, TheGreenOneTakesTheChosenDeviceEachTime)
         EXPECT_TRUE(Shows(Said("AbacusConnected")));
         EXPECT_EQ(EKConfig::LastMAC(), abacus->Mac());
         EXPECT_TRUE(RunUntil([&] { return IsReady(*abacus); }));
+        chosen = abacus->Mac();
         Run(5);
     }
     EXPECT_EQ(hidden, 2);
